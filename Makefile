@@ -1,0 +1,36 @@
+# The README's two commands: `make run` and `make test`. Both set up the machine first.
+JOBS ?= $(shell nproc)
+
+.PHONY: all run test deps release asan bench fuzz clean pictures
+
+all: release
+
+deps:
+	@scripts/install-deps
+
+release: deps
+	@cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build build -j $(JOBS)
+
+run: release
+	./build/tintavel
+
+asan: deps
+	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTINTAVEL_SANITIZE=ON >/dev/null
+	@cmake --build build-asan -j $(JOBS)
+
+test: asan
+	cd build-asan && ctest --output-on-failure -j $(JOBS)
+
+bench: release
+	cmake --build build -j $(JOBS) --target benchmarks
+	./build/bench/fill_bench
+	./build/bench/screen_bench
+
+clean:
+	rm -rf build build-asan build-fuzz
+
+# Every picture and both chooser pages as PNG files in build/pictures/.
+pictures: release
+	@mkdir -p build/pictures
+	./build/tintavel-pictures build/pictures

@@ -1,0 +1,12 @@
+#pragma once
+// The picture chooser: two pages of fifteen framed slots with thumbnails.
+#include "workspace/loops.h"
+
+void draw_chooser_page();
+// Waits until the pointer lies in a slot, opens it and says which loop comes next.
+Loop choose_slot();
+// The Page button: the other page, redrawn.
+void switch_page();
+
+// The slot (1..15) under (x, y), or 0 between and around the slots.
+int slot_at(int x, int y);

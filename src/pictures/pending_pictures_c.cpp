@@ -1,0 +1,8 @@
+// Pictures not drawn yet; each line goes when its picture gets its own file.
+#include "pictures/picture_list.h"
+
+void page1_picture9() {}
+void page1_picture11() {}
+void page1_picture12() {}
+void page1_picture13() {}
+void page1_picture14() {}

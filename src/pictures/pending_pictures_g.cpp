@@ -1,0 +1,9 @@
+// Pictures not drawn yet; each line goes when its picture gets its own file.
+#include "pictures/picture_list.h"
+
+void page2_picture9() {}
+void page2_picture10() {}
+void page2_picture11() {}
+void page2_picture12() {}
+void page2_picture13() {}
+void page2_picture15() {}

@@ -1,0 +1,32 @@
+#pragma once
+// One function per picture; each is the fixed list of drawing operations of its picture.
+void page1_picture1();
+void page1_picture2();
+void page1_picture3();
+void page1_picture4();
+void page1_picture5();
+void page1_picture6();
+void page1_picture7();
+void page1_picture8();
+void page1_picture9();
+void page1_picture10();
+void page1_picture11();
+void page1_picture12();
+void page1_picture13();
+void page1_picture14();
+
+void page2_picture1();
+void page2_picture2();
+void page2_picture3();
+void page2_picture4();
+void page2_picture5();
+void page2_picture6();
+void page2_picture7();
+void page2_picture8();
+void page2_picture9();
+void page2_picture10();
+void page2_picture11();
+void page2_picture12();
+void page2_picture13();
+void page2_picture14();
+void page2_picture15();

@@ -1,0 +1,4 @@
+#pragma once
+// The small coloured sketches in the chooser's slots, drawn slot by slot.
+void draw_page1_thumbnails();
+void draw_page2_thumbnails();

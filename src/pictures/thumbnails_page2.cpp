@@ -1,0 +1,3 @@
+#include "pictures/thumbnails.h"
+
+void draw_page2_thumbnails() {}

@@ -1,0 +1,98 @@
+#include "platform/headless/headless_backend.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "platform/compose.h"
+#include "platform/png_writer.h"
+
+namespace platform {
+
+HeadlessBackend::HeadlessBackend(double start_seconds, Script script, bool has_script)
+    : start_(start_seconds), script_(std::move(script)), has_script_(has_script) {}
+
+double HeadlessBackend::time_of_day() {
+  double t = start_ + elapsed();
+  while (t >= 86400.0) t -= 86400.0;
+  return t;
+}
+
+void HeadlessBackend::step_ms() {
+  bool was_active = tones_.active();
+  ++elapsed_ms_;
+  uint64_t due = elapsed_ms_ * kSampleRate / 1000;
+  size_t n = static_cast<size_t>(due - samples_done_);
+  samples_done_ = due;
+  if (n == 0) return;
+  if (was_active || !tones_.idle()) {
+    int16_t buf[64];
+    tones_.render(buf, n, kSampleRate);
+    played_.insert(played_.end(), buf, buf + n);
+  } else {
+    tones_.render(nullptr, n, kSampleRate);
+  }
+}
+
+void HeadlessBackend::advance(double seconds) {
+  uint64_t target = elapsed_ms_ + static_cast<uint64_t>(seconds * 1000.0 + 0.5);
+  while (elapsed_ms_ < target) step_ms();
+}
+
+void HeadlessBackend::warp_pointer(int x, int y) {
+  mouse_x_ = x;
+  mouse_y_ = y;
+}
+
+void HeadlessBackend::run_due_commands() {
+  while (next_ < script_.commands.size() && script_.commands[next_].at <= elapsed() + 1e-9) {
+    const ScriptCommand& c = script_.commands[next_++];
+    switch (c.kind) {
+      case ScriptCommand::Kind::Move:
+        mouse_x_ = c.x;
+        mouse_y_ = c.y;
+        break;
+      case ScriptCommand::Kind::Press:
+        buttons_ |= c.buttons;
+        break;
+      case ScriptCommand::Kind::Release:
+        buttons_ = 0;
+        break;
+      case ScriptCommand::Kind::Key:
+        keys_.push_back(c.text);
+        break;
+      case ScriptCommand::Kind::Screenshot: {
+        if (!shown_.pixels) break;
+        std::vector<uint32_t> rgb(kWidth * kHeight);
+        compose_rgb(shown_, rgb.data());
+        if (!write_png(c.text, rgb.data(), kWidth, kHeight))
+          failure_ = "cannot write screenshot " + c.text;
+        break;
+      }
+      case ScriptCommand::Kind::Dump: {
+        if (!shown_.pixels) break;
+        std::ofstream f(c.text, std::ios::binary);
+        f.write(reinterpret_cast<const char*>(shown_.pixels), kWidth * kHeight);
+        f.write(reinterpret_cast<const char*>(shown_.palette), 16);
+        if (!f) failure_ = "cannot write dump " + c.text;
+        break;
+      }
+      case ScriptCommand::Kind::State:
+        std::printf("state t=%.3f %s\n", elapsed(), state_ ? state_().c_str() : "");
+        std::fflush(stdout);
+        break;
+    }
+  }
+  if (has_script_ && next_ >= script_.commands.size() && elapsed() + 1e-9 >= script_.end) ended_ = true;
+}
+
+void HeadlessBackend::poll(Input& in, bool, int) {
+  step_ms();
+  run_due_commands();
+  in.keys.insert(in.keys.end(), keys_.begin(), keys_.end());
+  keys_.clear();
+  in.mouse_x = mouse_x_;
+  in.mouse_y = mouse_y_;
+  in.buttons = buttons_;
+}
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+#pragma once
+// The boundary to the machine. The services own all emulated state; a backend owns only
+// what a real machine would: the time of day, raw input, a way to show a frame and a
+// square-wave tone generator. Two backends implement it: SDL (a window) and headless.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 350;
+
+// The pointer image as the mouse driver would draw it over the frame.
+struct PointerOverlay {
+  bool visible = false;
+  int x = 0, y = 0;              // hot spot position on the screen
+  int hot_x = 0, hot_y = 0;      // hot spot inside the 16x16 image
+  uint16_t screen_mask[16] = {};
+  uint16_t pointer_mask[16] = {};  // bit 15 is the leftmost pixel
+};
+
+// What the display shows: colour numbers, the 16 palette entries as 6-bit EGA values,
+// and the pointer. The pointers stay valid for the whole run (they point into the services).
+struct Display {
+  const uint8_t* pixels = nullptr;  // kWidth * kHeight colour numbers 0..15
+  const uint8_t* palette = nullptr; // 16 EGA colour values 0..63
+  PointerOverlay pointer;
+};
+
+// What a poll brought in.
+struct Input {
+  std::vector<std::string> keys;  // key texts, oldest first
+  int mouse_x = 0, mouse_y = 0;   // screen pixels, unclamped
+  int buttons = 0;                // bit 0 left, bit 1 right, bit 2 middle
+};
+
+// The one-voice tone generator fed from the note queue; see tone_generator.h.
+class ToneGenerator;
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Seconds since midnight with sub-tick precision; the services quantise it to PC ticks.
+  virtual double time_of_day() = 0;
+
+  // Pump pending events into `in`. When nothing happened, wait at most `idle_wait_ms`.
+  // `caps_lock` is the program's Caps Lock state, applied to letter keys.
+  virtual void poll(Input& in, bool caps_lock, int idle_wait_ms) = 0;
+
+  // Show the display; a backend may skip frames that did not change.
+  virtual void present(const Display& d) = 0;
+
+  // Move the system pointer so that its hot spot is at (x, y) in screen pixels.
+  virtual void warp_pointer(int x, int y) = 0;
+
+  // The tone generator the note queue plays on.
+  virtual ToneGenerator& tones() = 0;
+
+  // True once the user closed the window (or a signal asked us to stop).
+  virtual bool quit_requested() = 0;
+
+  // A mouse is attached (a window has one; the headless runner simulates one).
+  virtual bool mouse_present() = 0;
+};
+
+}  // namespace platform

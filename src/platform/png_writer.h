@@ -1,0 +1,8 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace platform {
+// Writes 0xAARRGGBB pixels as an 8-bit RGB PNG. False on any failure.
+bool write_png(const std::string& path, const uint32_t* pixels, int width, int height);
+}  // namespace platform

@@ -1,0 +1,430 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstring>
+#include <ctime>
+
+#include "platform/compose.h"
+#include "platform/sdl/frame_fit.h"
+#include "platform/sdl/key_map.h"
+#include "platform/tone_generator.h"
+
+namespace platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using sdl::Geometry;
+
+constexpr int kSilentRate = 44100;
+// An instant click (both edges in one poll) still has to be seen by a loop pass.
+constexpr auto kMinPress = std::chrono::milliseconds(30);
+
+volatile std::sig_atomic_t g_stop_signal = 0;
+void on_stop_signal(int) { g_stop_signal = 1; }
+
+double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// Seconds since local midnight by the system clock.
+double wall_time_of_day() {
+  using namespace std::chrono;
+  auto since_epoch = system_clock::now().time_since_epoch();
+  auto whole = floor<std::chrono::seconds>(since_epoch);
+  std::time_t t = static_cast<std::time_t>(whole.count());
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  return tm.tm_hour * 3600.0 + tm.tm_min * 60.0 + tm.tm_sec +
+         duration<double>(since_epoch - whole).count();
+}
+
+// The time of day, advancing steadily between calls. The system clock can be stepped
+// (NTP, a changed time zone); follow it only when it has moved away by a second or more.
+class DayClock {
+ public:
+  double now() {
+    Clock::time_point t = Clock::now();
+    if (t >= next_check_) resync(t);
+    return std::fmod(base_ + seconds(t - base_at_), 86400.0);
+  }
+
+ private:
+  void resync(Clock::time_point t) {
+    double wall = wall_time_of_day();
+    double ours = std::fmod(base_ + seconds(t - base_at_), 86400.0);
+    double drift = std::remainder(wall - ours, 86400.0);
+    if (!synced_ || std::abs(drift) >= 1.0) {
+      base_ = wall;
+      base_at_ = t;
+      synced_ = true;
+    }
+    next_check_ = t + std::chrono::seconds(1);
+  }
+
+  bool synced_ = false;
+  double base_ = 0;
+  Clock::time_point base_at_{};
+  Clock::time_point next_check_{};
+};
+
+class SdlBackend final : public Backend {
+ public:
+  ~SdlBackend() override;
+  bool open(const SdlOptions& options, std::string* error);
+
+  double time_of_day() override { return day_clock_.now(); }
+  void poll(Input& in, bool caps_lock, int idle_wait_ms) override;
+  void present(const Display& d) override;
+  void warp_pointer(int x, int y) override;
+  ToneGenerator& tones() override { return tones_; }
+  bool quit_requested() override { return quit_ || g_stop_signal != 0; }
+  bool mouse_present() override { return true; }
+
+ private:
+  struct Button {
+    bool down = false;
+    Clock::time_point held_until{};
+  };
+
+  static void audio_callback(void* self, Uint8* stream, int len);
+  void open_audio();
+  void advance_silent_tones();
+  void handle(const SDL_Event& ev, Input& in, bool caps_lock);
+  void handle_window_event(const SDL_WindowEvent& ev);
+  void press(Uint8 sdl_button, bool down);
+  void set_mouse(int wx, int wy) { sdl::window_to_screen(geometry_, wx, wy, mouse_x_, mouse_y_); }
+  int button_bits(Clock::time_point now) const;
+  void update_geometry();
+  void toggle_fullscreen();
+  bool create_texture();
+  void upload(const uint8_t* palette);
+  void draw();
+
+  bool sdl_started_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  Geometry geometry_;
+
+  // What is on show, to skip frames that did not change.
+  std::array<uint8_t, kWidth * kHeight> frame_{};
+  std::array<uint8_t, kWidth * kHeight> shown_{};
+  uint8_t shown_palette_[16] = {};
+  bool shown_any_ = false;
+  bool dirty_ = true;  // exposed or resized: show again even if unchanged
+  Clock::duration frame_interval_ = std::chrono::microseconds(16667);
+  Clock::time_point next_present_{};
+
+  int mouse_x_ = kWidth / 2, mouse_y_ = kHeight / 2;
+  std::array<Button, 3> buttons_{};  // left, right, middle: the driver's bit order
+  Uint16 key_mod_ = 0;               // of the last key-down, for the text that follows it
+  bool quit_ = false;
+
+  DayClock day_clock_;
+  ToneGenerator tones_;
+  SDL_AudioDeviceID audio_ = 0;
+  int audio_rate_ = kSilentRate;
+  Clock::time_point silent_start_ = Clock::now();
+  uint64_t silent_samples_ = 0;
+
+  struct sigaction old_int_ {}, old_term_{};
+  bool signals_installed_ = false;
+};
+
+SdlBackend::~SdlBackend() {
+  if (audio_) SDL_CloseAudioDevice(audio_);
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (sdl_started_) SDL_Quit();
+  if (signals_installed_) {
+    sigaction(SIGINT, &old_int_, nullptr);
+    sigaction(SIGTERM, &old_term_, nullptr);
+  }
+}
+
+bool SdlBackend::open(const SdlOptions& options, std::string* error) {
+  auto fail = [&](const char* what) {
+    if (error) *error = std::string(what) + ": " + SDL_GetError();
+    return false;
+  };
+  // Our own handlers end the run from wherever it is, not only from the event loop.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // A colouring program waiting for a click should not keep the desktop awake.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot open a display");
+  sdl_started_ = true;
+
+  int scale = options.scale;
+  if (scale <= 0) {
+    SDL_Rect usable;
+    scale = SDL_GetDisplayUsableBounds(0, &usable) == 0
+                ? sdl::default_scale(usable.w, usable.h)
+                : 1;
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow("TINTAVEL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             sdl::kUnitWidth * scale, sdl::kUnitHeight * scale, flags);
+  if (!window_) return fail("cannot open a window");
+  SDL_SetWindowMinimumSize(window_, sdl::kUnitWidth / 2, sdl::kUnitHeight / 2);
+
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) return fail("cannot draw in the window");
+  if (!create_texture()) return fail("cannot make the frame texture");
+
+  SDL_DisplayMode mode;
+  int display = SDL_GetWindowDisplayIndex(window_);
+  if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate > 0)
+    frame_interval_ = std::chrono::microseconds(1000000 / std::clamp(mode.refresh_rate, 30, 144));
+
+  // The program draws its own pointer into the frame.
+  SDL_ShowCursor(SDL_DISABLE);
+  SDL_StartTextInput();
+  update_geometry();
+  if (SDL_GetMouseFocus() == window_) {
+    int wx, wy;
+    SDL_GetMouseState(&wx, &wy);
+    set_mouse(wx, wy);
+  }
+  draw();
+
+  struct sigaction sa {};
+  sa.sa_handler = on_stop_signal;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGINT, &sa, &old_int_);
+  sigaction(SIGTERM, &sa, &old_term_);
+  signals_installed_ = true;
+
+  if (!options.mute) open_audio();
+  return true;
+}
+
+bool SdlBackend::create_texture() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                               kWidth, kHeight);
+  if (!texture_) return false;
+  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+  shown_any_ = false;
+  return true;
+}
+
+void SdlBackend::audio_callback(void* self, Uint8* stream, int len) {
+  auto* b = static_cast<SdlBackend*>(self);
+  b->tones_.render(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(len) / sizeof(int16_t),
+                   b->audio_rate_);
+}
+
+void SdlBackend::open_audio() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  // The dummy driver sounds nothing and keeps time only roughly; the wall clock does better.
+  const char* driver = SDL_GetCurrentAudioDriver();
+  if (driver && std::strcmp(driver, "dummy") == 0) return;
+  SDL_AudioSpec want{}, have{};
+  want.freq = kSilentRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 1;
+  want.samples = 512;
+  want.callback = audio_callback;
+  want.userdata = this;
+  SDL_AudioDeviceID dev = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (!dev) return;
+  audio_rate_ = have.freq;
+  audio_ = dev;
+  SDL_PauseAudioDevice(audio_, 0);
+}
+
+// Without a device the note queue still runs on real time, so tunes take their length.
+void SdlBackend::advance_silent_tones() {
+  if (audio_) return;
+  auto due = static_cast<uint64_t>(seconds(Clock::now() - silent_start_) * kSilentRate);
+  if (due > silent_samples_) {
+    tones_.render(nullptr, due - silent_samples_, kSilentRate);
+    silent_samples_ = due;
+  }
+}
+
+void SdlBackend::poll(Input& in, bool caps_lock, int idle_wait_ms) {
+  SDL_Event ev;
+  int wait = quit_requested() ? 0 : std::max(0, idle_wait_ms);
+  if (SDL_WaitEventTimeout(&ev, wait)) {
+    do handle(ev, in, caps_lock);
+    while (SDL_PollEvent(&ev));
+  }
+  advance_silent_tones();
+  in.mouse_x = mouse_x_;
+  in.mouse_y = mouse_y_;
+  in.buttons = button_bits(Clock::now());
+}
+
+void SdlBackend::handle(const SDL_Event& ev, Input& in, bool caps_lock) {
+  switch (ev.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      handle_window_event(ev.window);
+      break;
+    case SDL_KEYDOWN: {
+      key_mod_ = ev.key.keysym.mod;
+      if (sdl::is_fullscreen_toggle(ev.key.keysym)) {
+        if (!ev.key.repeat) toggle_fullscreen();
+        break;
+      }
+      std::string text = sdl::key_down_text(ev.key.keysym, caps_lock);
+      if (!text.empty()) in.keys.push_back(std::move(text));
+      break;
+    }
+    case SDL_TEXTINPUT:
+      sdl::text_input_keys(ev.text.text, key_mod_, in.keys);
+      break;
+    case SDL_MOUSEMOTION:
+      set_mouse(ev.motion.x, ev.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      set_mouse(ev.button.x, ev.button.y);
+      press(ev.button.button, ev.type == SDL_MOUSEBUTTONDOWN);
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+      shown_any_ = false;
+      dirty_ = true;
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+      // The texture went with the device.
+      create_texture();
+      dirty_ = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlBackend::handle_window_event(const SDL_WindowEvent& ev) {
+  switch (ev.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      quit_ = true;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      // A release that happens elsewhere never reaches us.
+      for (Button& b : buttons_) b = Button{};
+      break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+      update_geometry();
+      dirty_ = true;
+      next_present_ = {};
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlBackend::press(Uint8 sdl_button, bool down) {
+  int bit = sdl_button == SDL_BUTTON_LEFT ? 0 : sdl_button == SDL_BUTTON_RIGHT ? 1
+          : sdl_button == SDL_BUTTON_MIDDLE ? 2 : -1;
+  if (bit < 0) return;
+  Button& b = buttons_[bit];
+  b.down = down;
+  if (down) b.held_until = Clock::now() + kMinPress;
+}
+
+int SdlBackend::button_bits(Clock::time_point now) const {
+  int bits = 0;
+  for (int i = 0; i < 3; ++i)
+    if (buttons_[i].down || now < buttons_[i].held_until) bits |= 1 << i;
+  return bits;
+}
+
+void SdlBackend::warp_pointer(int x, int y) {
+  mouse_x_ = x;
+  mouse_y_ = y;
+  // Leave the desktop's pointer alone while the user is working elsewhere.
+  if (SDL_GetMouseFocus() != window_ && SDL_GetKeyboardFocus() != window_) return;
+  int wx, wy;
+  sdl::screen_to_window(geometry_, x, y, wx, wy);
+  SDL_WarpMouseInWindow(window_, wx, wy);
+}
+
+void SdlBackend::update_geometry() {
+  int w = 0, h = 0, ow = 0, oh = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0) {
+    ow = w;
+    oh = h;
+  }
+  geometry_ = sdl::make_geometry(w, h, ow, oh);
+}
+
+void SdlBackend::toggle_fullscreen() {
+  bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  update_geometry();
+  dirty_ = true;
+}
+
+void SdlBackend::present(const Display& d) {
+  Clock::time_point now = Clock::now();
+  if (now < next_present_) return;
+  next_present_ = now + frame_interval_;
+
+  compose_indexed(d, frame_.data());
+  uint8_t palette[16];
+  for (int i = 0; i < 16; ++i) palette[i] = d.palette[i] & 63;
+  // The colour numbers and the palette decide every displayed pixel.
+  bool changed = !shown_any_ || frame_ != shown_ || std::memcmp(palette, shown_palette_, 16) != 0;
+  if (!changed && !dirty_) return;
+  if (changed) upload(palette);
+  draw();
+}
+
+void SdlBackend::upload(const uint8_t* palette) {
+  if (!texture_) return;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+  uint32_t lut[16];
+  for (int i = 0; i < 16; ++i) lut[i] = 0xFF000000u | ega_rgb(palette[i]);
+  for (int y = 0; y < kHeight; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
+    const uint8_t* src = frame_.data() + y * kWidth;
+    for (int x = 0; x < kWidth; ++x) row[x] = lut[src[x] & 15];
+  }
+  SDL_UnlockTexture(texture_);
+  shown_ = frame_;
+  std::memcpy(shown_palette_, palette, 16);
+  shown_any_ = true;
+}
+
+void SdlBackend::draw() {
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  if (texture_ && shown_any_) {
+    const sdl::Rect& f = geometry_.frame;
+    SDL_Rect dst{f.x, f.y, f.w, f.h};
+    SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+  }
+  SDL_RenderPresent(renderer_);
+  dirty_ = false;
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> make_sdl_backend(const SdlOptions& options, std::string* error) {
+  auto backend = std::make_unique<SdlBackend>();
+  if (!backend->open(options, error)) return nullptr;
+  return backend;
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#include "services/clock.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "services/machine.h"
+
+long clock_hundredths() {
+  pump();
+  double t = backend().time_of_day();
+  double ticks = std::floor(t * 1193180.0 / 65536.0);
+  double quantised = ticks * 65536.0 / 1193180.0;
+  long h = static_cast<long>(std::floor(quantised * 100.0 + 1e-6));
+  return h % 8640000;
+}
+
+std::string clock_text() {
+  long h = clock_hundredths();
+  long s = h / 100;
+  if (h % 100 >= 50) ++s;
+  s %= 86400;
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02ld:%02ld:%02ld", s / 3600, s / 60 % 60, s % 60);
+  return buf;
+}
+
+float clock_seconds() {
+  long h = clock_hundredths();
+  return static_cast<float>(h / 100) + static_cast<float>(h % 100) / 100.0f;
+}
+
+void wait_seconds(float d) {
+  float t0 = clock_seconds();
+  float last = t0, offset = 0;
+  for (;;) {
+    float t = clock_seconds();
+    if (t < last) offset += 86400.0f;  // midnight passed
+    last = t;
+    if (!(t0 + d > t + offset)) return;
+  }
+}

@@ -1,0 +1,9 @@
+#include "services/end_program.h"
+
+#include "services/errors.h"
+#include "services/music.h"
+
+void end_program() {
+  stop_music();
+  throw ProgramExit{0};
+}

@@ -1,0 +1,122 @@
+#include "services/mouse.h"
+
+#include <algorithm>
+
+#include "services/machine.h"
+
+namespace {
+
+MouseState& state() {
+  static MouseState m;
+  return m;
+}
+
+// The driver's own arrow, shown until the program installs its pointer.
+void default_image(platform::PointerOverlay& img) {
+  static const uint16_t arrow[16] = {0x0000, 0x4000, 0x6000, 0x7000, 0x7800, 0x7C00, 0x7E00, 0x7F00,
+                                     0x7F80, 0x7C00, 0x6C00, 0x4600, 0x0600, 0x0300, 0x0300, 0x0000};
+  for (int i = 0; i < 16; ++i) {
+    img.screen_mask[i] = 0xFFFF;
+    img.pointer_mask[i] = arrow[i];
+  }
+  img.hot_x = img.hot_y = 0;
+}
+
+void clamp_position() {
+  MouseState& m = state();
+  m.x = std::clamp(m.x, m.xmin, m.xmax);
+  m.y = std::clamp(m.y, m.ymin, m.ymax);
+}
+
+}  // namespace
+
+const MouseState& mouse_state() { return state(); }
+
+void reset_mouse() {
+  state() = MouseState{};
+  default_image(state().image);
+}
+
+void mouse_raw_input(int x, int y, int buttons) {
+  MouseState& m = state();
+  m.x = x;
+  m.y = y;
+  m.buttons = buttons & 7;
+  clamp_position();
+}
+
+void detect_mouse(int& answer) {
+  bool present = backend().mouse_present();
+  answer = present ? -1 : 0;
+  MouseState& m = state();
+  m = MouseState{};
+  m.present = present;
+  default_image(m.image);
+  if (present) backend().warp_pointer(m.x, m.y);
+}
+
+void show_pointer() {
+  MouseState& m = state();
+  if (m.present && m.count < 0) ++m.count;
+}
+
+void hide_pointer() {
+  MouseState& m = state();
+  if (m.present) --m.count;
+}
+
+void read_mouse(int& x, int& y, int& buttons) {
+  pump();
+  const MouseState& m = state();
+  if (!m.present) {
+    x = y = buttons = 0;
+    return;
+  }
+  x = m.x;
+  y = m.y;
+  buttons = m.buttons & 7;
+}
+
+void place_pointer(int x, int y) {
+  MouseState& m = state();
+  if (!m.present) return;
+  m.x = x;
+  m.y = y;
+  clamp_position();
+  backend().warp_pointer(m.x, m.y);
+}
+
+void confine_pointer(int top, int left, int bottom, int right) {
+  MouseState& m = state();
+  if (!m.present) return;
+  // 80 columns of 8x8 cells; rows and columns are bytes, products 16-bit.
+  const int w = 8, h = 8;
+  auto byte = [](int v) { return v & 0xFF; };
+  m.xmin = static_cast<int16_t>((byte(left) - 1) * w);
+  m.xmax = static_cast<int16_t>((byte(right) - 1) * w);
+  m.ymin = static_cast<int16_t>((byte(top) - 1) * h);
+  m.ymax = static_cast<int16_t>((byte(bottom) - 1) * h);
+  if (m.xmin > m.xmax) std::swap(m.xmin, m.xmax);
+  if (m.ymin > m.ymax) std::swap(m.ymin, m.ymax);
+  clamp_position();
+}
+
+void set_pointer_shape(int hot_x, int hot_y, std::string_view table) {
+  MouseState& m = state();
+  if (!m.present || table.size() < 64) return;
+  auto word = [&](int i) {
+    return static_cast<uint16_t>(static_cast<uint8_t>(table[2 * i]) |
+                                 (static_cast<uint8_t>(table[2 * i + 1]) << 8));
+  };
+  for (int i = 0; i < 16; ++i) {
+    m.image.screen_mask[i] = word(i);
+    m.image.pointer_mask[i] = word(16 + i);
+  }
+  m.image.hot_x = hot_x;
+  m.image.hot_y = hot_y;
+}
+
+void set_pointer_speed(int ratio) {
+  MouseState& m = state();
+  if (m.present) m.speed = ratio;
+}

@@ -1,0 +1,42 @@
+#include "workspace/closing_screen.h"
+
+#include "services/clock.h"
+#include "services/end_program.h"
+#include "services/keyboard.h"
+#include "services/mouse.h"
+#include "services/screen.h"
+#include "services/text.h"
+#include "workspace/workspace_state.h"
+
+namespace {
+
+// On a desktop the window would vanish at once; hold the screen until a key, a click or
+// three seconds.
+void hold_for_a_moment() {
+  float t0 = clock_seconds(), last = t0, offset = 0;
+  for (;;) {
+    if (!read_key().empty()) return;
+    int x, y, b = 0;
+    read_mouse(x, y, b);
+    if (b) return;
+    float t = clock_seconds();
+    if (t < last) offset += 86400.0f;
+    last = t;
+    if (t + offset >= t0 + 3.0f) return;
+  }
+}
+
+}  // namespace
+
+void show_closing_screen() {
+  workspace().activity = Activity::Closing;
+  hide_pointer();
+  clear_screen();
+  set_screen_mode(0);
+  set_text_grid(80, 25);
+  set_text_colours(10, 0);
+  set_cursor(6, 32);
+  print_line(" TINTAVEL");
+  hold_for_a_moment();
+  end_program();
+}

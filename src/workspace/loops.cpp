@@ -1,0 +1,114 @@
+#include "workspace/loops.h"
+
+#include "pictures/chooser.h"
+#include "services/fill.h"
+#include "services/mouse.h"
+#include "services/text.h"
+#include "workspace/buttons.h"
+#include "workspace/palette.h"
+#include "workspace/prompt.h"
+#include "workspace/screen_saver.h"
+#include "workspace/timer.h"
+#include "workspace/workspace_state.h"
+
+namespace {
+
+bool within(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+void timer_entry() {
+  set_timer();
+  hide_pointer();
+  set_text_colour(13);
+  set_cursor(40, 71);
+  print_number(timer_minutes());
+  show_pointer();
+}
+
+// What a press in the colouring or sheet loop did.
+enum class Outcome { Stay, Restart, Leave };
+
+// The regions shared by the colouring and sheet loops; `clear` is false on the sheet.
+Outcome colouring_press(bool clear, Loop& next) {
+  WorkspaceState& w = workspace();
+  int x = w.mouse_x, y = w.mouse_y;
+  if (within(y, 3, 20)) {
+    if (within(x, 4, 20)) run_screen_saver();
+  } else if (within(y, 29, 300)) {
+    if (within(x, 16, 499))
+      fill_at_pointer();
+    else if (within(x, 509, 628))
+      palette_pick();
+  } else if (within(y, 317, 332)) {
+    if (clear && within(x, 149, 194)) {
+      if (!clear_command()) return Outcome::Restart;
+    } else if (within(x, 18, 62)) {
+      if (!quit_command()) return Outcome::Restart;
+    } else if (within(x, 228, 343)) {
+      if (!new_picture_command()) return Outcome::Restart;
+      next = Loop::Chooser;
+      return Outcome::Leave;
+    }
+  }
+  return Outcome::Stay;
+}
+
+Loop colouring_or_sheet(bool sheet) {
+  for (;;) {
+    workspace().activity = sheet ? Activity::Sheet : Activity::Colouring;
+    read_workspace_mouse();
+    if (pressed()) {
+      Loop next = Loop::Chooser;
+      Outcome o = colouring_press(!sheet, next);
+      if (o == Outcome::Leave) return next;
+      if (o == Outcome::Restart) continue;
+    }
+    timer_tick();
+  }
+}
+
+}  // namespace
+
+void fill_at_pointer() {
+  WorkspaceState& w = workspace();
+  hide_pointer();
+  fill_area_with_tile(at(w.mouse_x, w.mouse_y), w.current_tile, 7);
+  show_pointer();
+}
+
+Loop chooser_loop() {
+  for (;;) {
+    WorkspaceState& w = workspace();
+    w.activity = Activity::Chooser;
+    read_workspace_mouse();
+    if (pressed()) {
+      int x = w.mouse_x, y = w.mouse_y;
+      if (within(y, 29, 300)) {
+        if (within(x, 16, 499)) return choose_slot();
+      } else if (within(y, 309, 320)) {
+        if (within(x, 18, 62)) {
+          quit_at_once();
+        } else if (within(x, 437, 503)) {
+          switch_page();
+          continue;
+        } else if (within(x, 540, 620)) {
+          timer_entry();
+        }
+      }
+    }
+    timer_tick();
+  }
+}
+
+Loop colouring_loop() { return colouring_or_sheet(false); }
+Loop sheet_loop() { return colouring_or_sheet(true); }
+
+void run_loops() {
+  Loop loop = Loop::Chooser;
+  for (;;) {
+    switch (loop) {
+      case Loop::Chooser: loop = chooser_loop(); break;
+      case Loop::Colouring: loop = colouring_loop(); break;
+      case Loop::Sheet: loop = sheet_loop(); break;
+    }
+  }
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The three polling loops. Each runs until control moves to another loop and returns
+// which one, so moves between loops replace the running loop instead of nesting it.
+enum class Loop { Chooser, Colouring, Sheet };
+
+Loop chooser_loop();
+Loop colouring_loop();
+Loop sheet_loop();
+
+// Runs the loops from the chooser on, until the program ends.
+[[noreturn]] void run_loops();
+
+// Fill at the pointer with the current tile, bounded by the outline colour.
+void fill_at_pointer();

@@ -1,0 +1,30 @@
+#include "workspace/pointer_shape.h"
+
+#include <cstdint>
+
+int row_bits_value(std::string_view digits) {
+  long sum = 0, weight = 1;
+  for (size_t i = digits.size(); i-- > 0; weight *= 2) {
+    if (digits[i] == '1') sum += weight;
+    if (weight > (1L << 40)) break;  // longer rows than any pointer row add nothing meaningful
+  }
+  sum &= 0xFFFF;
+  if (sum > 32767) sum -= 65536;
+  return static_cast<int>(sum);
+}
+
+std::string pointer_shape_table() {
+  static const char* const rows[16] = {
+      "0000000110000000", "0000001001000000", "0000010000100000", "0000111111110000",
+      "0001111111111000", "0001000000001000", "0001111111111000", "0001000000001000",
+      "0001111010101000", "0001101010101000", "0001111001001000", "0001001001001000",
+      "0001000000001000", "0001111111111000", "0001000000001000", "0000111111110000",
+  };
+  std::string table(64, static_cast<char>(255));
+  for (int k = 1; k <= 16; ++k) {
+    uint16_t v = static_cast<uint16_t>(row_bits_value(rows[k - 1]));
+    table[31 + 2 * k - 1] = static_cast<char>(v & 0xFF);  // byte 31 + 2k, 1-based
+    table[32 + 2 * k - 1] = static_cast<char>(v >> 8);
+  }
+  return table;
+}

@@ -1,0 +1,81 @@
+#include "workspace/timer.h"
+
+#include <string>
+
+#include "services/clock.h"
+#include "services/line_input.h"
+#include "services/mouse.h"
+#include "services/music.h"
+#include "services/text.h"
+#include "workspace/workspace_state.h"
+
+namespace {
+
+int minutes = 0;               // N, kept after the alarm to re-arm
+std::string state = "Timer";   // "Timer" idle, empty while running
+int target_minute = 0;
+
+int minute_now() { return std::stoi(clock_text().substr(3, 2)); }
+
+const std::string kBlanks(8, ' ');
+
+void arm() { target_minute = (minute_now() + minutes) % 60; }
+
+}  // namespace
+
+void reset_timer() {
+  minutes = 0;
+  state = "Timer";
+  target_minute = 0;
+}
+
+int timer_minutes() { return minutes; }
+
+void set_timer() {
+  Activity before = workspace().activity;
+  workspace().activity = Activity::Timer;
+  hide_pointer();
+  set_cursor(40, 69);
+  print_line(kBlanks);
+  set_text_colour(14);
+  set_cursor(40, 69);
+  minutes = input_number("Time");
+  set_cursor(40, 69);
+  print_line(kBlanks);
+  state = (minutes >= 1 && minutes <= 45) ? "" : "Timer";
+  arm();
+  show_pointer();
+  workspace().activity = before;
+}
+
+void timer_tick() {
+  if (state == "Timer") {
+    set_cursor(40, 70);
+    set_text_colour(13);
+    print_line(" Timer ");
+    return;
+  }
+  int left = ((target_minute - minute_now()) % 60 + 60) % 60;
+  set_text_colour(13);
+  set_cursor(40, 71);
+  print_number(left);
+  if (left == 0) sound_alarm();
+}
+
+void sound_alarm() {
+  // The clock restarts at midnight; count the seconds across it.
+  float t0 = clock_seconds(), last = t0, offset = 0;
+  for (;;) {
+    float t = clock_seconds();
+    if (t < last) offset += 86400.0f;
+    last = t;
+    if (!(t + offset < t0 + 3.0f)) break;
+    play_music("T100 o3 L6 fc");
+    set_text_colour(10);
+    set_cursor(40, 69);
+    print_line("Times Up");
+  }
+  arm();
+  set_cursor(40, 69);
+  print_line(kBlanks);
+}

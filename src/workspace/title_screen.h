@@ -1,0 +1,3 @@
+#pragma once
+// The title screen that opens every run.
+void show_title_screen();

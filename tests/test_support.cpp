@@ -1,0 +1,73 @@
+#include "test_support.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "services/keyboard.h"
+#include "services/machine.h"
+#include "services/mouse.h"
+#include "services/music.h"
+#include "services/screen.h"
+#include "services/text.h"
+
+void MachineTest::SetUp() {
+  machine = std::make_unique<platform::HeadlessBackend>();
+  attach_backend(machine.get());
+  reset_keyboard();
+  reset_mouse();
+  reset_music();
+  set_screen_mode(9);
+  set_text_grid(80, 43);
+}
+
+void MachineTest::TearDown() {
+  machine->tones().stop();
+  attach_backend(nullptr);
+}
+
+std::string temp_path(const std::string& name) {
+  std::filesystem::create_directories(TEST_TMP);
+  return std::string(TEST_TMP) + "/" + name;
+}
+
+std::string read_file(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+static RunResult run_command(const std::string& name, const std::string& command) {
+  std::string out = temp_path(name + ".out"), err = temp_path(name + ".err");
+  int rc = std::system((command + " >" + out + " 2>" + err).c_str());
+  RunResult r;
+  r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  r.out = read_file(out);
+  r.err = read_file(err);
+  return r;
+}
+
+RunResult run_headless(const std::string& name, const std::string& script, const std::string& options) {
+  std::string path = temp_path(name + ".script");
+  std::ofstream(path) << script;
+  return run_command(name, std::string(TINTAVEL_BIN) + " --headless --script " + path + " " + options);
+}
+
+RunResult run_scene(const std::string& name, const std::string& scene, const std::string& options) {
+  std::string path = temp_path(name + ".scene");
+  std::ofstream(path) << scene;
+  return run_command(name, std::string(SCENE_BIN) + " " + path + " " + options);
+}
+
+Dump read_dump(const std::string& path) {
+  std::string s = read_file(path);
+  Dump d;
+  if (s.size() != 224016) return d;
+  d.pixels.assign(s.begin(), s.begin() + 224000);
+  d.palette.assign(s.begin() + 224000, s.end());
+  return d;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Shared pieces of the test suites: a fresh machine on the headless backend, and runs of
+// the real program binary on a script.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_backend.h"
+
+// Every test starts from the screen as the program sets it up: mode 9, the 80x43 grid.
+class MachineTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  std::unique_ptr<platform::HeadlessBackend> machine;
+};
+
+struct RunResult {
+  int status = -1;
+  std::string out, err;
+};
+
+// A path in the tests' scratch directory.
+std::string temp_path(const std::string& name);
+// Runs build/tintavel --headless on `script` (written to a file) with extra options.
+RunResult run_headless(const std::string& name, const std::string& script, const std::string& options = "");
+// Runs build/tintavel-scene on `scene`.
+RunResult run_scene(const std::string& name, const std::string& scene, const std::string& options = "");
+
+// A dump file: 224000 colour numbers and 16 palette values.
+struct Dump {
+  std::vector<uint8_t> pixels, palette;
+  uint8_t at(int x, int y) const { return pixels[y * 640 + x]; }
+  bool ok() const { return pixels.size() == 224000 && palette.size() == 16; }
+};
+Dump read_dump(const std::string& path);
+std::string read_file(const std::string& path);
