@@ -185,16 +185,30 @@ TEST_F(Circle, NegativeAngleAddsOneRadiusLineToThatEnd) {
   EXPECT_EQ(draw(80, arc(-0.0f, 0.6f)), draw(80, arc(0.0f, 0.6f)));
 }
 
-TEST_F(Circle, RadiusLineIsDrawnFromTheArcPointAndClipped) {
-  set_viewport(300, 100, 400, 200, -1, -1, true);
-  draw_circle(at(kCx, kCy), 80, 7, arc(-2.5f, 0.6f));
-  Pixels drawn = lit_offsets();
+TEST_F(Circle, RadiusLineIsClippedFromTheArcPoint) {
+  // A viewport inside the circle that neither end of the line reaches: which end the
+  // clipper moves first shows in the pixels, and no arc point falls inside.
+  auto drawn_in_viewport = [&](auto draw_it) {
+    SetUp();
+    set_viewport(258, 128, 278, 148, -1, -1, true);
+    draw_it();
+    return lit_offsets();
+  };
+  Pixels drawn = drawn_in_viewport([] { draw_circle(at(kCx, kCy), 80, 7, arc(-2.5f, 0.6f)); });
+  EXPECT_FALSE(drawn.empty());
+  EXPECT_EQ(drawn, drawn_in_viewport([] { clipped_line(kCx - 64, kCy - 48, kCx, kCy, 7); }));
+  EXPECT_NE(drawn, drawn_in_viewport([] { clipped_line(kCx, kCy, kCx - 64, kCy - 48, 7); }));
+}
+
+TEST_F(Circle, RadiusLineIsDrawnOncePerEnd) {
+  // Position 57 (an eighth of a turn) comes out at two points; the first the walk reaches
+  // gets the line.
   SetUp();
-  set_viewport(300, 100, 400, 200, -1, -1, true);
-  clipped_line(kCx - 64, kCy - 48, kCx, kCy, 7);
-  Pixels line = lit_offsets();
-  for (const auto& p : line) EXPECT_TRUE(drawn.count(p)) << p.first << "," << p.second;
-  for (auto [x, y] : drawn) EXPECT_TRUE(x >= -20 && y >= -75) << x << "," << y;
+  clipped_line(kCx + 56, kCy - 57, kCx, kCy, 7);
+  Pixels expected = lit_offsets();
+  Pixels plain = draw(80, arc(0.0f, 0.7853982f));
+  expected.insert(plain.begin(), plain.end());
+  EXPECT_EQ(draw(80, arc(0.0f, -0.7853982f)), expected);
 }
 
 TEST_F(Circle, CentreAboveTheViewportSetsOnlyPointsInside) {

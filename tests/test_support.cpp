@@ -71,3 +71,36 @@ Dump read_dump(const std::string& path) {
   d.palette.assign(s.begin() + 224000, s.end());
   return d;
 }
+
+#include "services/font.h"
+
+std::string cells_text(const uint8_t* pixels, int row, int column, int length, int ink) {
+  std::string out;
+  for (int i = 0; i < length; ++i) {
+    int x0 = (column - 1 + i) * 8, y0 = (row - 1) * 8;
+    uint8_t bits[8];
+    for (int y = 0; y < 8; ++y) {
+      bits[y] = 0;
+      for (int x = 0; x < 8; ++x)
+        if (uint8_t p = pixels[(y0 + y) * 640 + x0 + x]; ink < 0 ? p != 0 : p == ink) bits[y] |= static_cast<uint8_t>(0x80 >> x);
+    }
+    char found = '?';
+    bool blank = true;
+    for (uint8_t b : bits) blank &= b == 0;
+    if (blank) {
+      found = ' ';
+    } else {
+      for (int c = 33; c < 256 && found == '?'; ++c) {
+        bool same = true;
+        for (int y = 0; y < 8 && same; ++y) same = font::glyphs8[c][y] == bits[y];
+        if (same) found = static_cast<char>(c);
+      }
+    }
+    out += found;
+  }
+  return out;
+}
+
+std::string screen_text(int row, int column, int length) {
+  return cells_text(screen().pages[0], row, column, length);
+}

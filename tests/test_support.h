@@ -38,3 +38,9 @@ struct Dump {
 };
 Dump read_dump(const std::string& path);
 std::string read_file(const std::string& path);
+
+// The characters shown in `length` cells from (row, column), read back by matching each
+// cell's lit pixels (any colour but 0, or only `ink`) against the 8x8 glyphs; '?' where
+// no glyph matches.
+std::string cells_text(const uint8_t* pixels, int row, int column, int length, int ink = -1);
+std::string screen_text(int row, int column, int length);  // from video page 0

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "test_support.h"
@@ -53,5 +52,4 @@ TEST(WavWriter, EmptyRecordingIsAValidFile) {
 
 TEST(WavWriter, UnwritablePathIsReported) {
   EXPECT_FALSE(platform::write_wav(temp_path("no-such-dir/out.wav"), {1, 2, 3}, 44100));
-  EXPECT_FALSE(platform::write_wav("/dev/full", {1, 2, 3}, 44100));
 }

@@ -1,6 +1,5 @@
 #include "platform/wav_writer.h"
 
-#include <cstdio>
 #include <fstream>
 
 namespace platform {
@@ -46,12 +45,7 @@ bool write_wav(const std::string& path, const std::vector<int16_t>& samples, int
   if (!f) return false;
   f.write(b.data(), static_cast<std::streamsize>(b.size()));
   f.close();
-  if (!f) {
-    // A half-written file would pass for a short recording.
-    std::remove(path.c_str());
-    return false;
-  }
-  return true;
+  return static_cast<bool>(f);
 }
 
 }  // namespace platform

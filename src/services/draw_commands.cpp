@@ -121,7 +121,7 @@ void move_by(int16_t x, int16_t y, Prefixes& prefixes) {
   const GraphicsState& g = screen().g;
   const DrawCommandState& d = g.draw;
   if (d.scale != 0) {
-    x = wrap16(x * d.scale / 4);
+    x = wrap16(wrap16(x * d.scale) / 4);
     y = wrap16(wrap16(y * d.scale) / 4);
   }
   Pen target = g.pen;

@@ -10,7 +10,10 @@
 #include <cstring>
 #include <ctime>
 
+#include <poll.h>
+
 #include "platform/compose.h"
+#include "platform/sdl/display_socket.h"
 #include "platform/sdl/frame_fit.h"
 #include "platform/sdl/key_map.h"
 #include "platform/tone_generator.h"
@@ -24,9 +27,19 @@ using sdl::Geometry;
 constexpr int kSilentRate = 44100;
 // An instant click (both edges in one poll) still has to be seen by a loop pass.
 constexpr auto kMinPress = std::chrono::milliseconds(30);
+// SDL has periodic work of its own; let it run this often even when the display is quiet.
+constexpr auto kPumpInterval = std::chrono::milliseconds(50);
 
 volatile std::sig_atomic_t g_stop_signal = 0;
 void on_stop_signal(int) { g_stop_signal = 1; }
+
+bool same_pointer(const PointerOverlay& a, const PointerOverlay& b) {
+  if (!a.visible && !b.visible) return true;
+  return a.visible == b.visible && a.x == b.x && a.y == b.y && a.hot_x == b.hot_x &&
+         a.hot_y == b.hot_y &&
+         std::equal(std::begin(a.screen_mask), std::end(a.screen_mask), b.screen_mask) &&
+         std::equal(std::begin(a.pointer_mask), std::end(a.pointer_mask), b.pointer_mask);
+}
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -93,6 +106,8 @@ class SdlBackend final : public Backend {
   static void audio_callback(void* self, Uint8* stream, int len);
   void open_audio();
   void advance_silent_tones();
+  bool drain_events(Input& in, bool caps_lock);
+  bool display_ready(int wait_ms);
   void handle(const SDL_Event& ev, Input& in, bool caps_lock);
   void handle_window_event(const SDL_WindowEvent& ev);
   void press(Uint8 sdl_button, bool down);
@@ -110,7 +125,9 @@ class SdlBackend final : public Backend {
   SDL_Texture* texture_ = nullptr;
   Geometry geometry_;
 
-  // What is on show, to skip frames that did not change.
+  // What is on show, and what it was made from, to skip frames that did not change.
+  std::array<uint8_t, kWidth * kHeight> source_{};
+  PointerOverlay source_pointer_;
   std::array<uint8_t, kWidth * kHeight> frame_{};
   std::array<uint8_t, kWidth * kHeight> shown_{};
   uint8_t shown_palette_[16] = {};
@@ -123,6 +140,12 @@ class SdlBackend final : public Backend {
   std::array<Button, 3> buttons_{};  // left, right, middle: the driver's bit order
   Uint16 key_mod_ = 0;               // of the last key-down, for the text that follows it
   bool quit_ = false;
+
+  // An idle wait sleeps on the display's socket. Whatever we send the display can pull its
+  // events into the client's own queue, where the socket no longer shows them: pump first.
+  int display_socket_ = -1;
+  bool must_pump_ = true;
+  Clock::time_point next_pump_{};
 
   DayClock day_clock_;
   ToneGenerator tones_;
@@ -187,6 +210,7 @@ bool SdlBackend::open(const SdlOptions& options, std::string* error) {
   // The program draws its own pointer into the frame.
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
+  display_socket_ = sdl::display_socket(window_);
   update_geometry();
   if (SDL_GetMouseFocus() == window_) {
     int wx, wy;
@@ -252,16 +276,40 @@ void SdlBackend::advance_silent_tones() {
 }
 
 void SdlBackend::poll(Input& in, bool caps_lock, int idle_wait_ms) {
-  SDL_Event ev;
   int wait = quit_requested() ? 0 : std::max(0, idle_wait_ms);
-  if (SDL_WaitEventTimeout(&ev, wait)) {
-    do handle(ev, in, caps_lock);
-    while (SDL_PollEvent(&ev));
+  if (display_socket_ < 0) {
+    SDL_Event ev;
+    if (SDL_WaitEventTimeout(&ev, wait)) {
+      do handle(ev, in, caps_lock);
+      while (SDL_PollEvent(&ev));
+    }
+  } else {
+    // A full pump costs a dozen system calls; an idle wait on the socket costs one.
+    bool got = (must_pump_ || Clock::now() >= next_pump_) && drain_events(in, caps_lock);
+    if (!got && display_ready(wait)) drain_events(in, caps_lock);
   }
   advance_silent_tones();
   in.mouse_x = mouse_x_;
   in.mouse_y = mouse_y_;
   in.buttons = button_bits(Clock::now());
+}
+
+bool SdlBackend::drain_events(Input& in, bool caps_lock) {
+  must_pump_ = false;
+  next_pump_ = Clock::now() + kPumpInterval;
+  SDL_Event ev;
+  bool any = false;
+  while (SDL_PollEvent(&ev)) {
+    handle(ev, in, caps_lock);
+    any = true;
+  }
+  return any;
+}
+
+bool SdlBackend::display_ready(int wait_ms) {
+  pollfd p{display_socket_, POLLIN, 0};
+  int r = ::poll(&p, 1, wait_ms);
+  return r != 0;  // an error or a signal: pump and see
 }
 
 void SdlBackend::handle(const SDL_Event& ev, Input& in, bool caps_lock) {
@@ -355,6 +403,7 @@ void SdlBackend::warp_pointer(int x, int y) {
   int wx, wy;
   sdl::screen_to_window(geometry_, x, y, wx, wy);
   SDL_WarpMouseInWindow(window_, wx, wy);
+  must_pump_ = true;
 }
 
 void SdlBackend::update_geometry() {
@@ -372,6 +421,7 @@ void SdlBackend::toggle_fullscreen() {
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   update_geometry();
   dirty_ = true;
+  must_pump_ = true;
 }
 
 void SdlBackend::present(const Display& d) {
@@ -379,11 +429,19 @@ void SdlBackend::present(const Display& d) {
   if (now < next_present_) return;
   next_present_ = now + frame_interval_;
 
-  compose_indexed(d, frame_.data());
   uint8_t palette[16];
   for (int i = 0; i < 16; ++i) palette[i] = d.palette[i] & 63;
-  // The colour numbers and the palette decide every displayed pixel.
-  bool changed = !shown_any_ || frame_ != shown_ || std::memcmp(palette, shown_palette_, 16) != 0;
+  bool same_palette = std::memcmp(palette, shown_palette_, 16) == 0;
+  // Most calls find nothing new: compare what the frame is made of before composing it.
+  bool same_source = shown_any_ && same_palette && same_pointer(d.pointer, source_pointer_) &&
+                     std::memcmp(d.pixels, source_.data(), source_.size()) == 0;
+  bool changed = false;
+  if (!same_source) {
+    std::memcpy(source_.data(), d.pixels, source_.size());
+    source_pointer_ = d.pointer;
+    compose_indexed(d, frame_.data());
+    changed = !shown_any_ || !same_palette || frame_ != shown_;
+  }
   if (!changed && !dirty_) return;
   if (changed) upload(palette);
   draw();
@@ -417,6 +475,7 @@ void SdlBackend::draw() {
   }
   SDL_RenderPresent(renderer_);
   dirty_ = false;
+  must_pump_ = true;
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+#include "services/line_input.h"
+
+#include <string>
+#include <vector>
+
+#include "services/keyboard.h"
+#include "services/text.h"
+#include "test_support.h"
+
+namespace {
+
+class LineInput : public MachineTest {
+ protected:
+  void type(const std::vector<std::string>& keys) {
+    for (const std::string& k : keys) push_key(k);
+  }
+};
+
+const std::string kLeft = scan_key(75), kRight = scan_key(77), kHome = scan_key(71), kEnd = scan_key(79),
+                  kIns = scan_key(82), kDel = scan_key(83), kCtrlEnd = scan_key(117);
+
+TEST_F(LineInput, ReadsTheNumberOfTheLine) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> keys;
+    int expected;
+  } cases[] = {
+      {"empty line", {"\r"}, 0},
+      {"digits", {"4", "5", "\r"}, 45},
+      {"blanks around", {" ", "1", "2", " ", "\r"}, 12},
+      {"negative", {"-", "3", "\r"}, -3},
+      {"fraction rounds", {"2", ".", "7", "\r"}, 3},
+      {"backspace", {"1", "9", "\b", "2", "\r"}, 12},
+      {"overwrite after left", {"1", "9", kLeft, "2", "\r"}, 12},
+      {"insert after home", {"2", kHome, kIns, "1", "\r"}, 12},
+      {"del under the cursor", {"1", "9", "2", kLeft, kLeft, kDel, "\r"}, 12},
+      {"ctrl-end cuts the rest", {"1", "2", "3", kLeft, kCtrlEnd, "\r"}, 12},
+      {"right at the end adds a blank", {"1", kRight, "\r"}, 1},
+      {"home then end", {"1", kHome, kEnd, "2", "\r"}, 12},
+      {"largest", {"3", "2", "7", "6", "7", "\r"}, 32767},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    set_cursor(10, 1);
+    type(c.keys);
+    EXPECT_EQ(input_number("Time"), c.expected) << c.what;
+  }
+}
+
+TEST_F(LineInput, ShowsThePromptAndEchoesTheLine) {
+  set_cursor(40, 69);
+  set_text_colour(14);
+  type({"1", "2", "\r"});
+  EXPECT_EQ(input_number("Time"), 12);
+  EXPECT_EQ(screen_text(40, 69, 8), "Time? 12");
+  EXPECT_EQ(text_cursor().row, 41);
+  EXPECT_EQ(text_cursor().column, 1);
+}
+
+TEST_F(LineInput, BadLinesAreAnsweredAndAskedAgain) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> bad;
+    std::vector<const char*> lines;  // rows after the first prompt
+  } cases[] = {
+      {"letters", {"a", "b", "c"}, {"", "Redo from start", "Time? 7"}},
+      {"two values", {"1", ",", "2"}, {"", "Redo from start", "Time? 7"}},
+      {"trailing text", {"5", "x"}, {"", "Redo from start", "Time? 7"}},
+      {"too big", {"4", "0", "0", "0", "0"}, {"", "Overflow", "Redo from start", "Time? 7"}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    set_cursor(5, 1);
+    type(c.bad);
+    type({"\r", "7", "\r"});
+    EXPECT_EQ(input_number("Time"), 7) << c.what;
+    for (size_t i = 0; i < c.lines.size(); ++i) {
+      std::string want = c.lines[i];
+      EXPECT_EQ(screen_text(6 + static_cast<int>(i), 1, static_cast<int>(want.size()) + 1), want + " ")
+          << c.what << " row " << 6 + i;
+    }
+  }
+}
+
+TEST_F(LineInput, TheCursorMarkIsGoneAfterEnter) {
+  set_cursor(10, 1);
+  type({"8", "\r"});
+  input_number("N");
+  EXPECT_EQ(screen_text(10, 1, 6), "N? 8  ");
+}
+
+}  // namespace
