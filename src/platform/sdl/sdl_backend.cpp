@@ -11,6 +11,7 @@
 #include <ctime>
 
 #include <poll.h>
+#include <cstdio>
 
 #include "platform/compose.h"
 #include "platform/sdl/display_socket.h"
@@ -466,6 +467,9 @@ void SdlBackend::upload(const uint8_t* palette) {
 }
 
 void SdlBackend::draw() {
+  { static int n = 0; static auto t0 = Clock::now(); ++n; auto t = Clock::now();
+    if (t - t0 > std::chrono::seconds(1)) { fprintf(stderr, "draws %d\n", n); n = 0; t0 = t; } }
+  auto dbg0 = Clock::now();
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   if (texture_ && shown_any_) {
@@ -474,6 +478,7 @@ void SdlBackend::draw() {
     SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
   }
   SDL_RenderPresent(renderer_);
+  { static double tot = 0; static int k = 0; tot += seconds(Clock::now() - dbg0); if (++k % 50 == 0) fprintf(stderr, "avg draw %.3f ms\n", tot / k * 1000); }
   dirty_ = false;
   must_pump_ = true;
 }
