@@ -9,7 +9,7 @@ namespace {
 class MainScreen : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    RunResult r = run_headless("main_screen", "wait 2\nkey a\nwait 1\ndump " + temp_path("main_screen.dump") + "\n");
+    RunResult r = run_headless("main_screen", "wait 4\nkey a\nwait 1\ndump " + temp_path("main_screen.dump") + "\n");
     ASSERT_EQ(r.status, 0) << r.err;
     dump = new Dump(read_dump(temp_path("main_screen.dump")));
   }

@@ -14,7 +14,8 @@ std::string enter_minutes(const std::string& answer) {
   return "click 580 315\nwait 0.3\ntype \"" + answer + "\"\nkey enter\nwait 0.3\n";
 }
 
-const std::string kStart = "wait 0.2\nkey a\nwait 0.3\n";
+// The title takes its key and is over within four seconds.
+const std::string kStart = "wait 1\nkey a\nwait 3\n";
 
 // Row 40, columns 69..77 (the inside of the timer box) of a dump, read as text: once from
 // all lit pixels, once from those of one colour, so both agree only if the text has it.
@@ -39,7 +40,7 @@ struct Note {
 };
 std::vector<Note> notes_in(const std::string& wav) {
   std::vector<Note> notes;
-  if (wav.size() < 44) return notes;
+  if (wav.size() <= 44) return notes;
   size_t n = (wav.size() - 44) / 2;
   std::vector<int16_t> s(n);
   std::memcpy(s.data(), wav.data() + 44, n * 2);
@@ -73,13 +74,13 @@ TEST(TimerRun, CountsDownTheMinutesOfTheClockAndRingsThenStartsAgain) {
     const char* box;
     int colour;
   } checks[] = {
-      {1.5, "   5     ", 13},   {90, "   4     ", 13},   {150, "   3     ", 13},
+      {5.5, "   5     ", 13},   {90, "   4     ", 13},   {150, "   3     ", 13},
       {210, "   2     ", 13},   {270, "   1     ", 13},
       {301.5, "Times Up ", 10},  // the alarm began as 13:03:00 came up
       {306, "   5     ", 13},    // armed again with the same minutes
   };
   std::string script = kStart + enter_minutes("5");
-  double t = 0.2 + 0.3 + 0.1 + 0.3 + 0.3;
+  double t = 1 + 3 + 0.1 + 0.3 + 0.3;
   for (const Check& c : checks) {
     script += "wait " + std::to_string(c.at - t) + "\ndump " + temp_path("timer-" + std::to_string(int(c.at))) + "\n";
     t = c.at;
@@ -100,7 +101,9 @@ TEST(TimerRun, CountsDownTheMinutesOfTheClockAndRingsThenStartsAgain) {
     double hertz = i % 2 ? 523.25 : 698.46;
     EXPECT_NEAR(notes[i].hertz, hertz, 5) << "note " << i;
     EXPECT_NEAR(notes[i].length, 0.36, 0.02) << "note " << i;
-    if (i >= 2) EXPECT_NEAR(notes[i].start - notes[i - 2].start, 0.82, 0.03) << "tune " << i / 2;
+    if (i >= 2) {
+      EXPECT_NEAR(notes[i].start - notes[i - 2].start, 0.82, 0.03) << "tune " << i / 2;
+    }
   }
   EXPECT_LT(notes[6].start - notes[0].start, 3.0);
 }
@@ -141,13 +144,16 @@ TEST(TimerRun, BadAnswerAsksAgainAndNothingTicksMeanwhile) {
   d = read_dump(again);
   ASSERT_TRUE(d.ok());
   EXPECT_BOX(d, "Time? abc", 14, "the first answer stays");
-  EXPECT_EQ(cells_text(d.pixels.data(), 41, 1, 15, 14), "Redo from start");
-  EXPECT_EQ(cells_text(d.pixels.data(), 42, 1, 6, 14), "Time? ");
+  // Below the answer's own line end: the message, then the prompt on the last row.
+  EXPECT_EQ(cells_text(d.pixels.data(), 42, 1, 15, 14), "Redo from start");
+  EXPECT_EQ(cells_text(d.pixels.data(), 43, 1, 6, 14), "Time? ");
   EXPECT_NE(r.out.find("loop=timer"), std::string::npos) << r.out;
 
   d = read_dump(set);
   ASSERT_TRUE(d.ok());
-  EXPECT_BOX(d, "   7     ", 13, "the second answer");
+  // Row 43's line end has scrolled the screen; the minutes are written on row 40 all the same.
+  EXPECT_EQ(cells_text(d.pixels.data(), 40, 69, 8), "   7    ");
+  EXPECT_EQ(cells_text(d.pixels.data(), 40, 69, 8, 13), "   7    ");
   EXPECT_NE(r.out.find("loop=chooser"), std::string::npos) << r.out;
 }
 
@@ -155,7 +161,7 @@ TEST(TimerRun, MinuteSpentInTheSaverRingsNoAlarm) {
   // One minute from 12:58:10 is due at 12:59, all of which the saver covers.
   std::string after = temp_path("timer-saver-after"), wav = temp_path("timer-saver.wav");
   RunResult r = run_headless("timer-saver",
-                             kStart + enter_minutes("1") + "click 80 85\nwait 19\nclick 10 10\nwait 100\n" +
+                             kStart + enter_minutes("1") + "click 80 85\nwait 15\nclick 10 10\nwait 100\n" +
                                  "key space\nwait 0.5\nstate\ndump " + after + "\n",
                              "--clock 12:58:10.00 --wav " + wav);
   ASSERT_EQ(r.status, 0) << r.err;

@@ -94,6 +94,15 @@ class TitleRun : public MachineTest {
     set_text_grid(80, 43);
     clear_screen();
   }
+  // False when the title was still waiting as the script ended.
+  static bool title_returned() {
+    try {
+      show_title_screen();
+      return true;
+    } catch (const ProgramExit&) {
+      return false;
+    }
+  }
   static Pixels dumped(const std::string& name) {
     Dump d = read_dump(temp_path(name));
     EXPECT_TRUE(d.ok()) << name;
@@ -107,7 +116,7 @@ TEST_F(TitleRun, KeyDuringTheNamesIsSpentAndTheLogoFliesNinetyPixelsRight) {
         "wait 0.9\ndump " + figure + "\n"  // the figure stands where it was drawn
         "wait 7\ndump " + flown + "\n"
         "wait 1\nkey b\nwait 5\n");
-  show_title_screen();
+  ASSERT_TRUE(title_returned());
   EXPECT_GT(machine->elapsed(), 9.0) << "the first key must not end the title";
   EXPECT_LT(machine->elapsed(), 9.1) << "the second key ends it at once";
   EXPECT_EQ(read_key(), "") << "the key is dropped";
@@ -153,7 +162,7 @@ TEST_F(TitleRun, LeavesRowsOneToFortyOneBlackButTheLoadingMessage) {
   start("wait 6\nkey space\nwait 5\n");
   // What lies below row 41 is not the title's to wipe.
   fill_box(at(0, 328), at(639, 349), 5);
-  show_title_screen();
+  ASSERT_TRUE(title_returned());
   Pixels p = live_page();
   const std::string message = "PROGRAM IS BEING LOADED PLEASE WAIT";
   for (size_t i = 0; i < message.size(); ++i)
@@ -172,7 +181,7 @@ TEST_F(TitleRun, LeavesRowsOneToFortyOneBlackButTheLoadingMessage) {
 TEST_F(TitleRun, WithoutAKeyTheLettersShimmerOnAndOn) {
   std::string a = temp_path("title-shimmer-a.dump"), b = temp_path("title-shimmer-b.dump");
   start("wait 20\ndump " + a + "\nwait 0.1\ndump " + b + "\nwait 40\n");
-  EXPECT_THROW(show_title_screen(), ProgramExit);  // still waiting when the script ends
+  EXPECT_FALSE(title_returned());
   const char* maker = "QUORVANE";
   std::vector<int> seen[2];
   int k = 0;
@@ -191,6 +200,13 @@ TEST_F(TitleRun, WithoutAKeyTheLettersShimmerOnAndOn) {
       }
     }
   EXPECT_NE(seen[0], seen[1]) << "the pattern moves";
+}
+
+TEST(TitleProgram, StartsTheProgramAndHandsOverOnlyOnAKeyAtTheShimmer) {
+  RunResult r = run_headless("title-program", "wait 0.2\nkey a\nwait 8\nstate\nkey b\nwait 0.5\nstate\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("state t=8.200 loop=title"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("state t=8.700 loop=chooser"), std::string::npos) << r.out;
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ void hold_for_ticks(int ticks) {
     }
   }
 }
+
 void hold_for_a_tick() { hold_for_ticks(1); }
 
 void write_line(int row, int colour, const char* text) {
@@ -84,7 +85,7 @@ void fly_logo(const PixelBlock& blank) {
   while (x < 240) {
     x = x + 8;
     put_block(x, 170, logo, PutRule::Xor);
-    hold_for_a_tick();
+    if ((x - 1) / 8 % 2 == 0) hold_for_a_tick();  // two steps a tick
   }
   put_block(18, 170, blank, PutRule::And);
   put_block(250, 170, logo, PutRule::Replace);
@@ -143,7 +144,7 @@ void show_title_screen() {
   write_line(18, 10, kProductLine);
 
   draw_logo_figure();
-  hold_for_ticks(9);  // about half a second to see it where it was drawn
+  hold_for_ticks(5);  // to be seen where it was drawn
   fly_logo(blank);
 
   set_text_colour(7);

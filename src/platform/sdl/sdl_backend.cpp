@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <array>
@@ -11,7 +12,6 @@
 #include <ctime>
 
 #include <poll.h>
-#include <cstdio>
 
 #include "platform/compose.h"
 #include "platform/sdl/display_socket.h"
@@ -40,6 +40,21 @@ bool same_pointer(const PointerOverlay& a, const PointerOverlay& b) {
          a.hot_y == b.hot_y &&
          std::equal(std::begin(a.screen_mask), std::end(a.screen_mask), b.screen_mask) &&
          std::equal(std::begin(a.pointer_mask), std::end(a.pointer_mask), b.pointer_mask);
+}
+
+// Mesa's software rasterisers (as under Xvfb) spend several times the CPU of SDL's own
+// blitter on each frame.
+bool renders_in_software_gl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0)
+    return false;
+  using GetString = const GLubyte*(APIENTRY*)(GLenum);
+  auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const char* name = get_string ? reinterpret_cast<const char*>(get_string(GL_RENDERER)) : nullptr;
+  if (!name) return false;
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+    if (std::strstr(name, soft)) return true;
+  return false;
 }
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
@@ -199,6 +214,12 @@ bool SdlBackend::open(const SdlOptions& options, std::string* error) {
   SDL_SetWindowMinimumSize(window_, sdl::kUnitWidth / 2, sdl::kUnitHeight / 2);
 
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  bool driver_chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  if (renderer_ && !driver_chosen && renders_in_software_gl(renderer_)) {
+    SDL_DestroyRenderer(renderer_);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = nullptr;
+  }
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) return fail("cannot draw in the window");
   if (!create_texture()) return fail("cannot make the frame texture");
@@ -467,9 +488,6 @@ void SdlBackend::upload(const uint8_t* palette) {
 }
 
 void SdlBackend::draw() {
-  { static int n = 0; static auto t0 = Clock::now(); ++n; auto t = Clock::now();
-    if (t - t0 > std::chrono::seconds(1)) { fprintf(stderr, "draws %d\n", n); n = 0; t0 = t; } }
-  auto dbg0 = Clock::now();
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   if (texture_ && shown_any_) {
@@ -478,7 +496,6 @@ void SdlBackend::draw() {
     SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
   }
   SDL_RenderPresent(renderer_);
-  { static double tot = 0; static int k = 0; tot += seconds(Clock::now() - dbg0); if (++k % 50 == 0) fprintf(stderr, "avg draw %.3f ms\n", tot / k * 1000); }
   dirty_ = false;
   must_pump_ = true;
 }
