@@ -54,17 +54,17 @@ bool bounds_shown(const Dump& d) {
 }
 bool timer_box_blank(const Dump& d) { return cells_text(d.pixels.data(), 40, 69, 9) == std::string(9, ' '); }
 
-// Dumps every 50 ms for `seconds`; names them `stem`-0, -1, ...
-std::string dump_series(const std::string& stem, double seconds) {
+// `count` dumps 50 ms apart, named `stem`-0, -1, ...
+std::string dump_series(const std::string& stem, int count) {
   std::string s;
-  for (int i = 0; i * 0.05 < seconds; ++i) s += dump_line(stem + "-" + std::to_string(i)) + "wait 0.05\n";
+  for (int i = 0; i < count; ++i) s += dump_line(stem + "-" + std::to_string(i)) + "wait 0.05\n";
   return s;
 }
 // How many separate times the series showed BOUNDS, and whether it was ever blank.
-std::pair<int, bool> flashes(const std::string& stem, double seconds) {
+std::pair<int, bool> flashes(const std::string& stem, int count) {
   int shows = 0;
   bool blank = false, was = false;
-  for (int i = 0; i * 0.05 < seconds; ++i) {
+  for (int i = 0; i < count; ++i) {
     Dump d = dumped(stem + "-" + std::to_string(i));
     if (!d.ok()) return {-1, false};
     bool now = bounds_shown(d);
@@ -164,39 +164,42 @@ TEST(PenRun, BoundsWarningAtTheEdgesOfTheSheet) {
   };
   struct Case {
     const char* key;
+    bool trail;        // colour 8, which shows where the sheet's frame line is drawn over
     int steps_inside;  // from the centre (320, 175) to the last position without a warning
     std::vector<Outside> outside;
   } cases[] = {
-      {"left", 306, {{13, 175, true}, {12, 175, false}}},
-      {"right", 179, {{500, 175, false}}},
-      {"up", 146, {{320, 28, true}, {320, 27, false}}},
-      {"down", 123, {{320, 299, false}}},
+      {"left", false, 306, {{13, 175, true}, {12, 175, false}}},
+      {"right", false, 179, {{500, 175, false}}},
+      {"up", true, 146, {{320, 28, true}, {320, 27, false}}},
+      {"down", false, 123, {{320, 299, false}}},
   };
   for (const Case& c : cases) {
     std::string name = std::string("pen-bounds-") + c.key;
-    std::string script = kOpenSheet + dump_line(name + "-open") + presses(c.key, c.steps_inside) + "wait 0.2\n" +
-                         dump_series(name + "-inside", 0.6);
+    const int ink = c.trail ? 8 : 7;
+    std::string script = kOpenSheet + dump_line(name + "-open") + (c.trail ? "key space\n" : "") +
+                         presses(c.key, c.steps_inside) + "wait 0.2\n" +
+                         dump_series(name + "-inside", 12);
     for (size_t i = 0; i < c.outside.size(); ++i)
-      script += "key " + std::string(c.key) + "\n" + dump_series(name + "-out" + std::to_string(i), 1.5);
+      script += "key " + std::string(c.key) + "\n" + dump_series(name + "-out" + std::to_string(i), 30);
     RunResult r = run_headless(name, script);
     ASSERT_EQ(r.status, 0) << c.key << ": " << r.err;
 
     Dump opened = dumped(name + "-open");
     ASSERT_TRUE(opened.ok()) << c.key;
-    auto [inside_shows, inside_blank] = flashes(name + "-inside", 0.6);
+    auto [inside_shows, inside_blank] = flashes(name + "-inside", 12);
     EXPECT_EQ(inside_shows, 0) << c.key << ": a warning at the last position inside";
     EXPECT_TRUE(inside_blank) << c.key;
     for (size_t i = 0; i < c.outside.size(); ++i) {
       const Outside& o = c.outside[i];
       // Each pass outside flashes the word, key or no key.
-      auto [shows, blank] = flashes(name + "-out" + std::to_string(i), 1.5);
+      auto [shows, blank] = flashes(name + "-out" + std::to_string(i), 30);
       EXPECT_GE(shows, 2) << c.key << " at " << o.x << "," << o.y;
       EXPECT_TRUE(blank) << c.key << " at " << o.x << "," << o.y;
       Dump d = dumped(name + "-out" + std::to_string(i) + "-29");
       ASSERT_TRUE(d.ok());
       if (o.drawn) {
-        EXPECT_EQ(opened.at(o.x, o.y), 0) << c.key;
-        EXPECT_EQ(d.at(o.x, o.y), 7) << c.key << " at " << o.x << "," << o.y;
+        EXPECT_NE(opened.at(o.x, o.y), ink) << c.key;
+        EXPECT_EQ(d.at(o.x, o.y), ink) << c.key << " at " << o.x << "," << o.y;
       } else {
         EXPECT_EQ(d.at(o.x, o.y), opened.at(o.x, o.y)) << c.key << " at " << o.x << "," << o.y;
       }
