@@ -9,6 +9,7 @@
 namespace {
 platform::Backend* current = nullptr;
 uint8_t character_frame[kPageSize];
+unsigned long rendered_version = ~0UL;
 }  // namespace
 
 void attach_backend(platform::Backend* b) { current = b; }
@@ -26,7 +27,10 @@ platform::Display current_display() {
     d.pointer.x = m.x;
     d.pointer.y = m.y;
   } else {
-    render_character_screen(character_frame);
+    if (rendered_version != character_screen_version()) {
+      render_character_screen(character_frame);
+      rendered_version = character_screen_version();
+    }
     d.pixels = character_frame;
   }
   d.palette = s.palette;

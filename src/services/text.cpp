@@ -20,6 +20,8 @@ TextState& text() {
   return t;
 }
 
+unsigned long version = 0;
+
 bool graphics() { return screen().mode == ScreenMode::Graphics; }
 
 void scroll_up() {
@@ -30,6 +32,7 @@ void scroll_up() {
     std::memmove(p, p + 8 * kScreenWidth, static_cast<size_t>(grid_bottom - 8) * kScreenWidth);
     std::memset(p + (grid_bottom - 8) * kScreenWidth, 0, 8 * kScreenWidth);
   } else {
+    ++version;
     for (int r = 0; r + 1 < t.rows; ++r) std::memcpy(t.chars[r], t.chars[r + 1], sizeof t.chars[r]);
     for (auto& c : t.chars[t.rows - 1]) c = CharCell{0, c.foreground, t.background};
   }
@@ -52,6 +55,7 @@ void put_cell(uint8_t code) {
     draw_glyph(t.row, t.column, code, screen().g.foreground);
   } else {
     t.chars[t.row - 1][t.column - 1] = CharCell{code, screen().g.foreground, t.background};
+    ++version;
   }
 }
 
@@ -114,6 +118,7 @@ void draw_glyph(int row, int column, uint8_t code, uint8_t colour, bool exclusiv
 
 void text_mode_changed(int columns, int rows) {
   TextState& t = text();
+  ++version;
   t.columns = columns;
   t.rows = rows;
   t.row = t.column = 1;
@@ -125,6 +130,7 @@ void text_mode_changed(int columns, int rows) {
 void text_screen_cleared() {
   TextState& t = text();
   t.row = t.column = 1;
+  ++version;
   if (!graphics())
     for (auto& r : t.chars)
       for (auto& c : r) c = CharCell{0, screen().g.foreground, t.background};
@@ -180,6 +186,8 @@ void print_number(int n) {
 
 TextCursor text_cursor() { return {text().row, text().column}; }
 int text_rows() { return text().rows; }
+
+unsigned long character_screen_version() { return version; }
 
 const CharCell& char_cell(int row, int column) { return text().chars[row - 1][column - 1]; }
 

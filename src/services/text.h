@@ -32,6 +32,8 @@ struct CharCell {
 };
 const CharCell& char_cell(int row, int column);
 void render_character_screen(uint8_t* out /* kPageSize colour numbers */);
+// Changes whenever a character cell of the character screen changes.
+unsigned long character_screen_version();
 
 // Hooks for the screen module.
 void text_mode_changed(int columns, int rows);
