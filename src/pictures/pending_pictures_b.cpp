@@ -4,4 +4,3 @@
 void page1_picture6() {}
 void page1_picture7() {}
 void page1_picture8() {}
-void page1_picture10() {}

@@ -63,7 +63,7 @@ void keyboard_pen() {
     }
     const Pen& pen = screen().g.pen;
     int x = pen.x, y = pen.y;
-    if (x < 13) bounds_warning();
+    if (x < 14) bounds_warning();
     if (x > 499) bounds_warning();
     if (y < 29) bounds_warning();
     if (y > 298) bounds_warning();
