@@ -144,7 +144,7 @@ TEST(SaverRun, SecondRunGoesOnWithTheSequence) {
   Dump first = read_dump(temp_path("saver-first")), second = read_dump(temp_path("saver-second"));
   ASSERT_TRUE(first.ok() && second.ok());
 
-  Draws d(60000);
+  Draws d(20000);
   int shown = SparkleMatch(first, d).shown(phase_from(0, 5000));
   ASSERT_GE(shown, 10);
   // The space came with the first dump, so the first run drew nothing after it and the

@@ -9,7 +9,7 @@
 
 namespace {
 
-// The prompt, one press on the Timer button of the chooser and the answer.
+// A press on the chooser's Timer button, then the answer at its prompt.
 std::string enter_minutes(const std::string& answer) {
   return "click 580 315\nwait 0.3\ntype \"" + answer + "\"\nkey enter\nwait 0.3\n";
 }
@@ -17,21 +17,14 @@ std::string enter_minutes(const std::string& answer) {
 // The title takes its key and is over within four seconds.
 const std::string kStart = "wait 1\nkey a\nwait 3\n";
 
-// Row 40, columns 69..77 (the inside of the timer box) of a dump, read as text: once from
-// all lit pixels, once from those of one colour, so both agree only if the text has it.
-struct BoxText {
-  std::string any, in_colour;
-};
-BoxText box_text(const Dump& d, int colour) {
-  return {cells_text(d.pixels.data(), 40, 69, 9), cells_text(d.pixels.data(), 40, 69, 9, colour)};
+// Row 40, columns 69..77 (the inside of the timer box) read as text twice: from all lit
+// pixels and from those of `colour`, so both agree only if the text has that colour.
+::testing::AssertionResult box_shows(const Dump& d, const std::string& text, int colour) {
+  std::string any = cells_text(d.pixels.data(), 40, 69, 9), in_colour = cells_text(d.pixels.data(), 40, 69, 9, colour);
+  if (any == text && in_colour == text) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the box shows \"" << any << "\", in colour " << colour << " \""
+                                       << in_colour << "\", not \"" << text << "\"";
 }
-
-#define EXPECT_BOX(dump, text, colour, why)                         \
-  do {                                                              \
-    BoxText b = box_text(dump, colour);                             \
-    EXPECT_EQ(b.any, text) << why;                                  \
-    EXPECT_EQ(b.in_colour, text) << why << " (in colour " << colour << ")"; \
-  } while (0)
 
 // The notes in a recorded WAV file: runs of sound parted by at least 10 ms of silence,
 // with their frequency from the zero crossings.
@@ -91,7 +84,7 @@ TEST(TimerRun, CountsDownTheMinutesOfTheClockAndRingsThenStartsAgain) {
   for (const Check& c : checks) {
     Dump d = read_dump(temp_path("timer-" + std::to_string(int(c.at))));
     ASSERT_TRUE(d.ok()) << c.at;
-    EXPECT_BOX(d, c.box, c.colour, "at +" << c.at << " s");
+    EXPECT_TRUE(box_shows(d, c.box, c.colour)) << "at +" << c.at << " s";
   }
 
   // Four tunes of F then C start within the alarm's first 3 seconds, about 0.82 s apart.
@@ -124,7 +117,7 @@ TEST(TimerRun, OnlyOneToFortyFiveMinutesSetItRunning) {
   for (size_t i = 0; i < std::size(cases); ++i) {
     Dump d = read_dump(temp_path("timer-entry-" + std::to_string(i)));
     ASSERT_TRUE(d.ok()) << i;
-    EXPECT_BOX(d, cases[i].box, 13, "entry " << i << ": " << cases[i].answer);
+    EXPECT_TRUE(box_shows(d, cases[i].box, 13)) << "entry " << i << ": " << cases[i].answer;
   }
 }
 
@@ -139,11 +132,11 @@ TEST(TimerRun, BadAnswerAsksAgainAndNothingTicksMeanwhile) {
   ASSERT_EQ(r.status, 0) << r.err;
   Dump d = read_dump(ask);
   ASSERT_TRUE(d.ok());
-  EXPECT_BOX(d, "Time? abc", 14, "the answer being typed");
+  EXPECT_TRUE(box_shows(d, "Time? abc", 14)) << "the answer being typed";
 
   d = read_dump(again);
   ASSERT_TRUE(d.ok());
-  EXPECT_BOX(d, "Time? abc", 14, "the first answer stays");
+  EXPECT_TRUE(box_shows(d, "Time? abc", 14)) << "the first answer stays";
   // Below the answer's own line end: the message, then the prompt on the last row.
   EXPECT_EQ(cells_text(d.pixels.data(), 42, 1, 15, 14), "Redo from start");
   EXPECT_EQ(cells_text(d.pixels.data(), 43, 1, 6, 14), "Time? ");
@@ -151,7 +144,10 @@ TEST(TimerRun, BadAnswerAsksAgainAndNothingTicksMeanwhile) {
 
   d = read_dump(set);
   ASSERT_TRUE(d.ok());
-  // Row 43's line end has scrolled the screen; the minutes are written on row 40 all the same.
+  // The answer's line end on row 43 scrolled the screen; the main screen is put back whole.
+  EXPECT_EQ(cells_text(d.pixels.data(), 2, 6, 9), " Quorvane");
+  EXPECT_EQ(cells_text(d.pixels.data(), 41, 4, 4), "Quit");
+  EXPECT_EQ(cells_text(d.pixels.data(), 42, 1, 15, 14), std::string(15, ' '));
   EXPECT_EQ(cells_text(d.pixels.data(), 40, 69, 8), "   7    ");
   EXPECT_EQ(cells_text(d.pixels.data(), 40, 69, 8, 13), "   7    ");
   EXPECT_NE(r.out.find("loop=chooser"), std::string::npos) << r.out;
@@ -168,6 +164,6 @@ TEST(TimerRun, MinuteSpentInTheSaverRingsNoAlarm) {
   EXPECT_NE(r.out.find("loop=colouring"), std::string::npos) << r.out;
   Dump d = read_dump(after);
   ASSERT_TRUE(d.ok());
-  EXPECT_BOX(d, "   59    ", 13, "after the saver at 13:00");
+  EXPECT_TRUE(box_shows(d, "   59    ", 13)) << "after the saver at 13:00";
   EXPECT_TRUE(notes_in(read_file(wav)).empty());
 }

@@ -5,92 +5,87 @@
 // Grinning figure: a round little man with a big grin, a bow tie and big shoes.
 void page2_picture6() {
   // the head and the tuft of hair
-  draw_circle(at(256, 94), 96, 7, {.aspect = 0.55f});
-  draw_line(at(230, 43), at(219, 30), 7);
-  draw_line(at(219, 30), at(237, 38), 7);
-  draw_line(at(237, 38), at(243, 29), 7);
-  draw_line(at(243, 29), at(256, 37), 7);
-  draw_line(at(256, 37), at(269, 29), 7);
-  draw_line(at(269, 29), at(275, 38), 7);
-  draw_line(at(275, 38), at(293, 30), 7);
-  draw_line(at(293, 30), at(282, 43), 7);
+  draw_circle(at(256, 99), 96, 7, {.aspect = 0.55f});
+  const int hair[11][2] = {{206, 54}, {190, 41}, {218, 47}, {222, 33}, {240, 43}, {256, 31},
+                           {272, 43}, {290, 33}, {294, 47}, {322, 42}, {306, 54}};
+  for (int i = 0; i < 10; ++i) draw_line(at(hair[i][0], hair[i][1]), at(hair[i + 1][0], hair[i + 1][1]), 7);
 
   // the ears
-  draw_circle(at(158, 96), 20, 7, {.start = 1.6f, .end = 4.8f});
-  draw_circle(at(161, 96), 11, 7, {.start = 1.8f, .end = 4.5f});
-  draw_circle(at(354, 96), 20, 7, {.start = 4.62f, .end = 1.54f});
-  draw_circle(at(351, 96), 11, 7, {.start = 4.9f, .end = 1.3f});
+  draw_circle(at(150, 101), 20, 7, {.start = 1.04f, .end = 5.36f});
+  draw_circle(at(152, 101), 11, 7, {.start = 1.4f, .end = 4.9f});
+  draw_circle(at(362, 101), 20, 7, {.start = 4.06f, .end = 2.1f});
+  draw_circle(at(360, 101), 11, 7, {.start = 4.52f, .end = 1.74f});
 
   // the eyes, the eyebrows and the nose
-  draw_circle(at(224, 76), 16, 7, {.aspect = 1.45f});
-  draw_circle(at(228, 80), 5, 7);
-  draw_circle(at(288, 76), 16, 7, {.aspect = 1.45f});
-  draw_circle(at(292, 80), 5, 7);
-  draw_circle(at(224, 78), 24, 7, {.start = 1.2f, .end = 2.1f, .aspect = 1.45f});
-  draw_circle(at(288, 78), 24, 7, {.start = 1.05f, .end = 1.95f, .aspect = 1.45f});
-  draw_circle(at(256, 98), 14, 7);
+  draw_circle(at(224, 81), 16, 7, {.aspect = 1.45f});
+  draw_circle(at(228, 85), 5, 7);
+  draw_circle(at(288, 81), 16, 7, {.aspect = 1.45f});
+  draw_circle(at(292, 85), 5, 7);
+  draw_circle(at(224, 83), 24, 7, {.start = 1.2f, .end = 2.1f, .aspect = 1.45f});
+  draw_circle(at(288, 83), 24, 7, {.start = 1.05f, .end = 1.95f, .aspect = 1.45f});
+  draw_circle(at(256, 103), 14, 7);
 
   // the grin: lips, the two rows of teeth and the dimples
-  draw_circle(at(256, 106), 70, 7, {.start = 3.1416f, .aspect = 0.143f});
-  draw_circle(at(256, 106), 70, 7, {.start = 3.1416f, .aspect = 0.286f});
-  draw_circle(at(256, 106), 70, 7, {.start = 3.1416f, .aspect = 0.37f});
-  draw_circle(at(256, 106), 70, 7, {.start = 3.1416f, .aspect = 0.486f});
-  const int upper_teeth[7][3] = {{211, 114, 121}, {226, 115, 124}, {241, 116, 125}, {256, 116, 126},
-                                 {271, 116, 125}, {286, 115, 124}, {301, 114, 121}};
+  draw_circle(at(256, 111), 70, 7, {.start = 3.1416f, .aspect = 0.143f});
+  draw_circle(at(256, 111), 70, 7, {.start = 3.1416f, .aspect = 0.286f});
+  draw_circle(at(256, 111), 70, 7, {.start = 3.1416f, .aspect = 0.37f});
+  draw_circle(at(256, 111), 70, 7, {.start = 3.1416f, .aspect = 0.486f});
+  const int upper_teeth[7][3] = {{211, 119, 126}, {226, 120, 129}, {241, 121, 130}, {256, 121, 131},
+                                 {271, 121, 130}, {286, 120, 129}, {301, 119, 126}};
   for (const auto& t : upper_teeth) draw_line(at(t[0], t[1]), at(t[0], t[2]), 7);
-  const int lower_teeth[6][3] = {{221, 129, 136}, {235, 131, 138}, {249, 132, 140},
-                                 {263, 132, 140}, {277, 131, 138}, {291, 129, 136}};
+  const int lower_teeth[6][3] = {{221, 134, 141}, {235, 136, 143}, {249, 137, 145},
+                                 {263, 137, 145}, {277, 136, 143}, {291, 134, 141}};
   for (const auto& t : lower_teeth) draw_line(at(t[0], t[1]), at(t[0], t[2]), 7);
-  draw_circle(at(194, 106), 12, 7, {.start = 2.5f, .end = 3.8f});
-  draw_circle(at(318, 106), 12, 7, {.start = 5.62f, .end = 0.64f});
+  draw_circle(at(194, 111), 12, 7, {.start = 2.5f, .end = 3.8f});
+  draw_circle(at(318, 111), 12, 7, {.start = 5.62f, .end = 0.64f});
 
   // the bow tie and the collar
-  draw_circle(at(256, 155), 7, 7, {.aspect = 1.0f});
-  draw_line(at(232, 148), at(232, 170), 7);
-  draw_line(at(232, 148), at(249, 153), 7);
-  draw_line(at(232, 170), at(249, 158), 7);
-  draw_line(at(280, 148), at(280, 170), 7);
-  draw_line(at(280, 148), at(263, 153), 7);
-  draw_line(at(280, 170), at(263, 158), 7);
-  draw_line(at(224, 144), at(210, 172), 7);
-  draw_line(at(210, 172), at(232, 163), 7);
-  draw_line(at(288, 144), at(302, 172), 7);
-  draw_line(at(302, 172), at(280, 163), 7);
+  draw_circle(at(256, 160), 7, 7, {.aspect = 1.0f});
+  draw_line(at(232, 153), at(232, 175), 7);
+  draw_line(at(232, 153), at(249, 158), 7);
+  draw_line(at(232, 175), at(249, 163), 7);
+  draw_line(at(280, 153), at(280, 175), 7);
+  draw_line(at(280, 153), at(263, 158), 7);
+  draw_line(at(280, 175), at(263, 163), 7);
+  draw_line(at(224, 149), at(210, 177), 7);
+  draw_line(at(210, 177), at(232, 168), 7);
+  draw_line(at(288, 149), at(302, 176), 7);
+  draw_line(at(302, 176), at(280, 168), 7);
 
   // the round belly with its buttons, the belt and the buckle
-  draw_circle(at(256, 196), 80, 7, {.start = 2.02f, .end = 1.12f});
-  draw_circle(at(256, 182), 5, 7);
-  draw_circle(at(256, 198), 5, 7);
-  draw_line(at(180, 214), at(242, 214), 7);
-  draw_line(at(187, 226), at(242, 226), 7);
-  draw_line(at(270, 214), at(332, 214), 7);
-  draw_line(at(270, 226), at(325, 226), 7);
-  draw_line(at(242, 209), at(270, 209), 7);
-  draw_line(at(270, 209), at(270, 231), 7);
-  draw_line(at(270, 231), at(242, 231), 7);
-  draw_line(at(242, 231), at(242, 209), 7);
-  draw_line(at(248, 214), at(264, 214), 7);
-  draw_line(at(264, 214), at(264, 226), 7);
-  draw_line(at(264, 226), at(248, 226), 7);
-  draw_line(at(248, 226), at(248, 214), 7);
-  plot_point(at(256, 220), 7);
+  draw_circle(at(256, 201), 80, 7, {.start = 2.02f, .end = 1.12f});
+  draw_circle(at(256, 187), 5, 7);
+  draw_circle(at(256, 203), 5, 7);
+  draw_line(at(180, 219), at(242, 219), 7);
+  draw_line(at(187, 231), at(242, 231), 7);
+  draw_line(at(270, 219), at(332, 219), 7);
+  draw_line(at(270, 231), at(325, 231), 7);
+  draw_line(at(242, 214), at(270, 214), 7);
+  draw_line(at(270, 214), at(270, 236), 7);
+  draw_line(at(270, 236), at(242, 236), 7);
+  draw_line(at(242, 236), at(242, 214), 7);
+  draw_line(at(248, 219), at(264, 219), 7);
+  draw_line(at(264, 219), at(264, 231), 7);
+  draw_line(at(264, 231), at(248, 231), 7);
+  draw_line(at(248, 231), at(248, 219), 7);
+  plot_point(at(256, 225), 7);
 
   // the arms, the cuffs and the hands
-  draw_line(at(187, 166), at(99, 215), 7);
-  draw_line(at(176, 195), at(114, 229), 7);
-  draw_line(at(124, 201), at(134, 218), 7);
-  draw_circle(at(96, 228), 18, 7);
-  draw_line(at(325, 166), at(413, 215), 7);
-  draw_line(at(336, 195), at(398, 229), 7);
-  draw_line(at(388, 201), at(378, 218), 7);
-  draw_circle(at(416, 228), 18, 7);
+  draw_line(at(186, 173), at(99, 220), 7);
+  draw_line(at(176, 200), at(114, 234), 7);
+  draw_line(at(124, 206), at(134, 223), 7);
+  draw_circle(at(96, 233), 18, 7);
+  draw_line(at(326, 173), at(413, 220), 7);
+  draw_line(at(336, 200), at(398, 234), 7);
+  draw_line(at(388, 206), at(378, 223), 7);
+  draw_circle(at(416, 233), 18, 7);
 
   // the legs and the shoes on the floor
-  draw_line(at(222, 249), at(222, 270), 7);
-  draw_line(at(240, 253), at(240, 275), 7);
-  draw_line(at(272, 253), at(272, 275), 7);
-  draw_line(at(290, 249), at(290, 270), 7);
-  draw_circle(at(204, 288), 48, 7, {.end = 3.1416f, .aspect = 0.4f});
-  draw_circle(at(308, 288), 48, 7, {.end = 3.1416f, .aspect = 0.4f});
-  draw_line(at(14, 288), at(499, 288), 7);
+  draw_line(at(222, 254), at(222, 275), 7);
+  draw_line(at(240, 258), at(240, 280), 7);
+  draw_line(at(272, 258), at(272, 280), 7);
+  draw_line(at(290, 254), at(290, 275), 7);
+  draw_circle(at(204, 293), 48, 7, {.end = 3.1416f, .aspect = 0.4f});
+  draw_circle(at(308, 293), 48, 7, {.end = 3.1416f, .aspect = 0.4f});
+  draw_line(at(14, 293), at(499, 293), 7);
 }

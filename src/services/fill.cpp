@@ -18,7 +18,7 @@ struct Span {
 // First in, first out: the order in which spans are taken decides the result wherever the
 // area already holds target colours. It grows as needed; fills that end stay below a few
 // thousand pending spans on this screen, so the cap is reached only by a runaway fill.
-constexpr size_t kMaxPendingSpans = size_t{1} << 21;
+constexpr size_t kMaxPendingSpans = size_t{1} << 20;
 
 // A tile with two adjacent rows equal to the background row can carry a fill round a cycle
 // for ever once it has painted all it will; fills that end never take this many spans in a

@@ -16,7 +16,7 @@ namespace {
 constexpr uint32_t kSeed = 327680;
 uint32_t generator = kSeed;  // never reseeded: each run goes on where the last one stopped
 
-// 1 + int(r * k), r the next draw, worked in single precision like the generator's users.
+// 1 + int(r * k), r the next draw; single precision, so every run shows the same sparkles.
 int random(int k) {
   generator = (16598013u * generator + 12820163u) & 0xFFFFFFu;
   float r = static_cast<float>(generator) / 16777216.0f;

@@ -6,6 +6,7 @@
 #include "services/line_input.h"
 #include "services/mouse.h"
 #include "services/music.h"
+#include "services/screen.h"
 #include "services/text.h"
 #include "workspace/workspace_state.h"
 
@@ -39,7 +40,11 @@ void set_timer() {
   print_line(kBlanks);
   set_text_colour(14);
   set_cursor(40, 69);
+  // After a "Redo from start" the answer's line end scrolls the whole screen up; keep a
+  // copy to put the main screen back.
+  copy_page(0, 1);
   minutes = input_number("Time");
+  if (text_cursor().row != 41) copy_page(1, 0);
   set_cursor(40, 69);
   print_line(kBlanks);
   state = (minutes >= 1 && minutes <= 45) ? "" : "Timer";
