@@ -119,70 +119,70 @@ void page2_picture1() {
 
   // the bushy tail with its tip
   const int tail_top[][2] = {
-      {374, 154}, {380, 149}, {384, 152}, {390, 147}, {394, 151}, {402, 148}, {403, 152}, {412, 151},
-      {412, 156}, {421, 155}, {421, 160}, {430, 163}, {427, 168}, {435, 172}, {432, 176}, {441, 180},
-      {438, 184}, {444, 191}, {439, 194}, {445, 201}, {441, 204}, {446, 211}, {442, 214}, {446, 222},
-      {440, 224}, {443, 232}, {438, 233}, {441, 241}, {436, 243},
+      {374, 154}, {381, 149}, {384, 153}, {390, 147}, {394, 151}, {402, 151}, {403, 155}, {411, 155},
+      {411, 160}, {420, 163}, {418, 167}, {426, 171}, {423, 176}, {431, 180}, {428, 184}, {434, 191},
+      {429, 194}, {435, 201}, {430, 204}, {436, 211}, {432, 214}, {436, 221}, {431, 223}, {435, 231},
+      {429, 233}, {433, 241}, {428, 243},
   };
   outline(tail_top);
   const int tail_tip[][2] = {
-      {436, 243}, {437, 249}, {433, 249}, {434, 255}, {430, 255}, {430, 261}, {425, 261}, {425, 266},
-      {421, 265}, {420, 271}, {416, 270}, {411, 265}, {414, 263}, {409, 259}, {412, 256}, {409, 251},
-      {413, 250}, {411, 244}, {415, 243},
+      {428, 243}, {430, 249}, {425, 250}, {427, 256}, {423, 256}, {423, 262}, {419, 262}, {419, 268},
+      {415, 268}, {415, 272}, {412, 270}, {406, 266}, {410, 263}, {405, 259}, {408, 256}, {406, 251},
+      {410, 250}, {408, 244}, {412, 243},
   };
   outline(tail_tip);
   const int tail_under[][2] = {
-      {415, 243}, {410, 236}, {415, 233}, {411, 226}, {416, 224}, {411, 216}, {416, 214}, {409, 208},
-      {413, 204}, {406, 199}, {410, 195}, {401, 195}, {401, 191}, {393, 191}, {393, 186}, {384, 187},
+      {412, 243}, {408, 236}, {413, 233}, {408, 226}, {413, 224}, {409, 217}, {414, 215}, {407, 209},
+      {411, 205}, {404, 200}, {408, 196}, {400, 196}, {401, 191}, {392, 191}, {392, 187}, {384, 187},
       {384, 182},
   };
   outline(tail_under);
   const int tip_line[][2] = {
-      {436, 243}, {425, 246}, {415, 243},
+      {428, 243}, {420, 247}, {412, 243},
   };
   outline(tip_line);
 
   // two clusters of flowers
-  draw_circle(at(34, 214), 6, 7);
-  draw_circle(at(34, 207), 7, 7, {.start = 4.88f, .end = 4.54f, .aspect = 0.55f});
-  draw_circle(at(23, 213), 7, 7, {.start = 0.14f, .end = 5.88f, .aspect = 0.55f});
-  draw_circle(at(45, 213), 7, 7, {.start = 3.54f, .end = 3.0f, .aspect = 0.55f});
-  draw_circle(at(28, 220), 6, 7, {.start = 1.0f, .end = 0.93f, .aspect = 0.6f});
-  draw_circle(at(40, 220), 6, 7, {.start = 2.21f, .end = 2.15f, .aspect = 0.6f});
-  draw_circle(at(60, 196), 6, 7);
-  draw_circle(at(60, 189), 7, 7, {.start = 4.88f, .end = 4.54f, .aspect = 0.55f});
-  draw_circle(at(49, 195), 7, 7, {.start = 0.14f, .end = 5.88f, .aspect = 0.55f});
-  draw_circle(at(71, 195), 7, 7, {.start = 3.54f, .end = 3.0f, .aspect = 0.55f});
-  draw_circle(at(54, 202), 6, 7, {.start = 1.0f, .end = 0.93f, .aspect = 0.6f});
-  draw_circle(at(66, 202), 6, 7, {.start = 2.21f, .end = 2.15f, .aspect = 0.6f});
-  draw_circle(at(32, 180), 6, 7);
-  draw_circle(at(32, 173), 7, 7, {.start = 4.88f, .end = 4.54f, .aspect = 0.55f});
-  draw_circle(at(21, 179), 7, 7, {.start = 0.14f, .end = 5.88f, .aspect = 0.55f});
-  draw_circle(at(43, 179), 7, 7, {.start = 3.54f, .end = 3.0f, .aspect = 0.55f});
-  draw_circle(at(26, 186), 6, 7, {.start = 1.0f, .end = 0.93f, .aspect = 0.6f});
-  draw_circle(at(38, 186), 6, 7, {.start = 2.21f, .end = 2.15f, .aspect = 0.6f});
-  draw_line(at(44, 280), at(34, 222), 7);
-  draw_line(at(44, 280), at(60, 204), 7);
-  draw_line(at(44, 280), at(36, 222), 7);
-  draw_circle(at(472, 216), 6, 7);
-  draw_circle(at(472, 209), 7, 7, {.start = 4.88f, .end = 4.54f, .aspect = 0.55f});
-  draw_circle(at(461, 215), 7, 7, {.start = 0.14f, .end = 5.88f, .aspect = 0.55f});
-  draw_circle(at(483, 215), 7, 7, {.start = 3.54f, .end = 3.0f, .aspect = 0.55f});
-  draw_circle(at(466, 222), 6, 7, {.start = 1.0f, .end = 0.93f, .aspect = 0.6f});
-  draw_circle(at(478, 222), 6, 7, {.start = 2.21f, .end = 2.15f, .aspect = 0.6f});
-  draw_circle(at(482, 192), 6, 7);
-  draw_circle(at(482, 185), 7, 7, {.start = 4.88f, .end = 4.54f, .aspect = 0.55f});
-  draw_circle(at(471, 191), 7, 7, {.start = 0.14f, .end = 5.88f, .aspect = 0.55f});
-  draw_circle(at(493, 191), 7, 7, {.start = 3.54f, .end = 3.0f, .aspect = 0.55f});
-  draw_circle(at(476, 198), 6, 7, {.start = 1.0f, .end = 0.93f, .aspect = 0.6f});
-  draw_circle(at(488, 198), 6, 7, {.start = 2.21f, .end = 2.15f, .aspect = 0.6f});
-  draw_circle(at(460, 174), 6, 7);
-  draw_circle(at(460, 167), 7, 7, {.start = 4.88f, .end = 4.54f, .aspect = 0.55f});
-  draw_circle(at(449, 173), 7, 7, {.start = 0.14f, .end = 5.88f, .aspect = 0.55f});
-  draw_circle(at(471, 173), 7, 7, {.start = 3.54f, .end = 3.0f, .aspect = 0.55f});
-  draw_circle(at(454, 180), 6, 7, {.start = 1.0f, .end = 0.93f, .aspect = 0.6f});
-  draw_circle(at(466, 180), 6, 7, {.start = 2.21f, .end = 2.15f, .aspect = 0.6f});
-  draw_line(at(470, 280), at(472, 224), 7);
-  draw_line(at(470, 280), at(478, 225), 7);
-  draw_line(at(470, 280), at(464, 225), 7);
+  draw_circle(at(32, 224), 6, 7);
+  draw_circle(at(32, 217), 7, 7, {.start = 4.95f, .end = 4.47f, .aspect = 0.55f});
+  draw_circle(at(22, 223), 6, 7, {.start = 0.22f, .end = 5.78f, .aspect = 0.6f});
+  draw_circle(at(42, 223), 6, 7, {.start = 3.64f, .end = 2.93f, .aspect = 0.6f});
+  draw_circle(at(26, 230), 6, 7, {.start = 1.08f, .end = 0.84f, .aspect = 0.6f});
+  draw_circle(at(38, 230), 6, 7, {.start = 2.3f, .end = 2.06f, .aspect = 0.6f});
+  draw_circle(at(70, 212), 6, 7);
+  draw_circle(at(70, 205), 7, 7, {.start = 4.95f, .end = 4.47f, .aspect = 0.55f});
+  draw_circle(at(60, 211), 6, 7, {.start = 0.22f, .end = 5.78f, .aspect = 0.6f});
+  draw_circle(at(80, 211), 6, 7, {.start = 3.64f, .end = 2.93f, .aspect = 0.6f});
+  draw_circle(at(64, 218), 6, 7, {.start = 1.08f, .end = 0.84f, .aspect = 0.6f});
+  draw_circle(at(76, 218), 6, 7, {.start = 2.3f, .end = 2.06f, .aspect = 0.6f});
+  draw_circle(at(48, 186), 6, 7);
+  draw_circle(at(48, 179), 7, 7, {.start = 4.95f, .end = 4.47f, .aspect = 0.55f});
+  draw_circle(at(38, 185), 6, 7, {.start = 0.22f, .end = 5.78f, .aspect = 0.6f});
+  draw_circle(at(58, 185), 6, 7, {.start = 3.64f, .end = 2.93f, .aspect = 0.6f});
+  draw_circle(at(42, 192), 6, 7, {.start = 1.08f, .end = 0.84f, .aspect = 0.6f});
+  draw_circle(at(54, 192), 6, 7, {.start = 2.3f, .end = 2.06f, .aspect = 0.6f});
+  draw_line(at(50, 280), at(32, 232), 7);
+  draw_line(at(50, 280), at(70, 220), 7);
+  draw_line(at(50, 280), at(48, 194), 7);
+  draw_circle(at(458, 222), 6, 7);
+  draw_circle(at(458, 215), 7, 7, {.start = 4.95f, .end = 4.47f, .aspect = 0.55f});
+  draw_circle(at(448, 221), 6, 7, {.start = 0.22f, .end = 5.78f, .aspect = 0.6f});
+  draw_circle(at(468, 221), 6, 7, {.start = 3.64f, .end = 2.93f, .aspect = 0.6f});
+  draw_circle(at(452, 228), 6, 7, {.start = 1.08f, .end = 0.84f, .aspect = 0.6f});
+  draw_circle(at(464, 228), 6, 7, {.start = 2.3f, .end = 2.06f, .aspect = 0.6f});
+  draw_circle(at(482, 208), 6, 7);
+  draw_circle(at(482, 201), 7, 7, {.start = 4.95f, .end = 4.47f, .aspect = 0.55f});
+  draw_circle(at(472, 207), 6, 7, {.start = 0.22f, .end = 5.78f, .aspect = 0.6f});
+  draw_circle(at(492, 207), 6, 7, {.start = 3.64f, .end = 2.93f, .aspect = 0.6f});
+  draw_circle(at(476, 214), 6, 7, {.start = 1.08f, .end = 0.84f, .aspect = 0.6f});
+  draw_circle(at(488, 214), 6, 7, {.start = 2.3f, .end = 2.06f, .aspect = 0.6f});
+  draw_circle(at(466, 184), 6, 7);
+  draw_circle(at(466, 177), 7, 7, {.start = 4.95f, .end = 4.47f, .aspect = 0.55f});
+  draw_circle(at(456, 183), 6, 7, {.start = 0.22f, .end = 5.78f, .aspect = 0.6f});
+  draw_circle(at(476, 183), 6, 7, {.start = 3.64f, .end = 2.93f, .aspect = 0.6f});
+  draw_circle(at(460, 190), 6, 7, {.start = 1.08f, .end = 0.84f, .aspect = 0.6f});
+  draw_circle(at(472, 190), 6, 7, {.start = 2.3f, .end = 2.06f, .aspect = 0.6f});
+  draw_line(at(470, 280), at(458, 230), 7);
+  draw_line(at(470, 280), at(482, 216), 7);
+  draw_line(at(470, 280), at(468, 230), 7);
 }

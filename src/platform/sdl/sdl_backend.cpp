@@ -196,8 +196,15 @@ bool SdlBackend::open(const SdlOptions& options, std::string* error) {
   // A colouring program waiting for a click should not keep the desktop awake.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot open a display");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("no display");
   sdl_started_ = true;
+  // With no display SDL falls back to drivers that show nothing; only take them on request.
+  const char* video = SDL_GetCurrentVideoDriver();
+  bool invisible = video && (std::strcmp(video, "offscreen") == 0 || std::strcmp(video, "dummy") == 0);
+  if (invisible && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    if (error) *error = "no display found (is DISPLAY or WAYLAND_DISPLAY set?)";
+    return false;
+  }
 
   int scale = options.scale;
   if (scale <= 0) {
