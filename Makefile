@@ -21,6 +21,12 @@ asan: deps
 
 test: asan
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
+	@scripts/fuzz 20
+
+# Each fuzz target for FUZZ_SECONDS (default ten minutes).
+FUZZ_SECONDS ?= 600
+fuzz: deps
+	scripts/fuzz $(FUZZ_SECONDS)
 
 bench: release
 	cmake --build build -j $(JOBS) --target benchmarks

@@ -7,19 +7,21 @@
 void page1_picture1() {
   plot_point(at(0, 0), 2);
   // the sun
-  draw_circle(at(330, 52), 22, 7);
+  draw_circle(at(300, 56), 20, 7);
+  // its rays
+  run_drawing_commands("c7br24r8bl56l8br32bu18u7bd43d6br17bu37e5bl39bd5h5br39bd31f5bl39bu5g5");
   // the far mountains
-  run_drawing_commands("c7bl316bd48e34f30e46f34e20f16e36f44e30f20e40f30e26f30e10f39");
+  run_drawing_commands("bl264bd30e30f28e38f36e24f34e20f30br54bd2e42f30e40f30e24f25");
   // the near mountains
-  run_drawing_commands("bl485bd37e16f17br70bd4e23f23br33bu23e2f2br40e6f6br75bd21e25f30e20f9br45bu23e6f37");
+  run_drawing_commands("bl485bd39e24f22br33bu17e5f14e20f32br155bu9e19f34e30f14bf2f3br35bu13e2f30e11");
   // the foot of the mountains
-  run_drawing_commands("bl485bd25r16br100r16br200r44br100r9");
+  run_drawing_commands("bl485bd27r28br76r28br200r56br76r21");
   // two fir trees
   run_drawing_commands(
-      "bl419bu72g26r10g26r12g26r49d42r14u42r49h26r12h26r10h26br360g26r10g26r12g26r49d42r14u42r49h26r12h26r1"
-      "0h26");
+      "bl419bu60g26r10g26r12g26r112h26r12h26r10h26bl7bd78d30br14u30br353bu78g26r10g26r12g26r32br4r76h26r12h"
+      "26r10h26bl7bd78d13bf14u27");
   // the house, its gable, roof and chimney
-  run_drawing_commands("bl294bd144u80e40r80u20r16d20r24f40d80l200bu80r80d80bu80h40br80r16");
+  run_drawing_commands("bl301bd54u80e40r80u20r16d20r24f40d80l200bu80r200bl120d80bu80h40br80r16");
   // the door and two windows
   run_drawing_commands("bl108bd120u40r24d40br48bu60r34d32l34u32br17d32bl17bu16r34be16r34d32l34u32br17d32bl17bu16r34");
   // the path
@@ -33,13 +35,14 @@ void page1_picture1() {
       "bu18r6bl6bd4r6bl6bd10r6bl6bd4r6br8bu18r6bl6bd4r6bl6bd10r6bl6bd4r6bl132bd6r132");
   // the right fence
   run_drawing_commands(
-      "br206u28e4f4d28br6u28e4f4d28br6u28e4f4d10br23bu13e1f4d28br6u28e4f4d28br6u28e4f4d28br6u28e4f4d28br6u2"
-      "8e4f4d28br6u28e4f4d28br6u28e4f3bl153bd5r6bl6bd4r6bl6bd10r6bl6bd4r6br8bu18r6bl6bd4r6bl6bd10r6bl6bd4r6"
-      "br8bu18r6bl6bd4r6bl6bd10r6bl6bd4r6br8bu18r1bl1bd4r1br27bu4r6bl6bd4r6bl6bd10r6bl6bd4r6br8bu18r6bl6bd4"
-      "r6bl6bd10r6bl6bd4r6br8bu18r6bl6bd4r6bl6bd10r6bl6bd4r6br8bu18r6bl6bd4r6bl6bd10r6bl6bd4r6br8bu18r6bl6b"
-      "d4r6bl6bd10r6bl6bd4r6br8bu18r6bl6bd4r6bl6bd10r6bl6bd4r6bl146bd6r41br26r86");
+      "br206u28e4f4d28br6u28e4f4d28br6u28e4f4d2bd4d22br6u22br50d22br6u22bu2u4e4f4d28br6u28e4f4d28br6u28e4f4"
+      "d28br6u28e4f3bl153bd5r6bl6bd4r6bl6bd10r6bl6bd4r6br8bu18r6bl6bd4r6bl6bd10r6bl6bd4r6br8bu18r6bl6bd4r6b"
+      "l6bd10r6bl6bd4r6br8bu14r6bl6bd10r6bl6bd4r6br50bu14r6bl6bd10r6bl6bd4r6br8bu18r6bl6bd4r6bl6bd10r6bl6bd"
+      "4r6br8bu18r6bl6bd4r6bl6bd10r6bl6bd4r6br8bu18r6bl6bd4r6bl6bd10r6bl6bd4r6bl146bd6r52br40r61");
   // the pond
-  draw_circle(at(400, 272), 70, 7, {.aspect = 0.3f});
+  draw_circle(at(418, 280), 75, 7, {.aspect = 0.22f});
   // the well
-  run_drawing_commands("bl13bu21u25l3u4r5u17l11e22f22l11d17r5d4l3d25l26br2bu46r22bl22bd7r22bl24bd20r26bl26bd8r26");
+  run_drawing_commands(
+      "bl22bu16u20l4u4r6u22l14e34f34l14d22r6d4l4d20l44br2bu46r40bl40bd22r40bl40bu16r40bl20d5bl7r14d8l14u8bl"
+      "15bd25r44");
 }

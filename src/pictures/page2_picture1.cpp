@@ -62,12 +62,12 @@ void page2_picture1() {
   draw_circle(at(177, 112), 40, 7, {.start = 0.5f, .end = 2.64f});
   draw_line(at(143, 100), at(135, 56), 7);
   draw_line(at(135, 56), at(166, 85), 7);
-  draw_line(at(147, 95), at(139, 66), 7);
-  draw_line(at(139, 66), at(160, 87), 7);
+  draw_line(at(147, 95), at(142, 70), 7);
+  draw_line(at(142, 70), at(160, 87), 7);
   draw_line(at(211, 100), at(219, 56), 7);
   draw_line(at(219, 56), at(188, 85), 7);
-  draw_line(at(207, 95), at(215, 66), 7);
-  draw_line(at(215, 66), at(194, 87), 7);
+  draw_line(at(207, 95), at(212, 70), 7);
+  draw_line(at(212, 70), at(194, 87), 7);
   const int face[][2] = {
       {143, 97}, {130, 108}, {138, 110}, {124, 122}, {134, 124}, {126, 136}, {139, 136}, {135, 146},
       {149, 146}, {163, 153}, {177, 156}, {191, 153}, {205, 146}, {219, 146}, {215, 136}, {228, 136},
@@ -91,8 +91,8 @@ void page2_picture1() {
 
   // the ruff of the chest and the foreleg with its paw
   const int ruff[][2] = {
-      {135, 146}, {129, 151}, {133, 154}, {127, 160}, {131, 163}, {128, 169}, {133, 171}, {132, 178},
-      {136, 178}, {135, 185}, {140, 186},
+      {135, 146}, {129, 150}, {132, 153}, {125, 157}, {128, 160}, {124, 165}, {128, 167}, {125, 174},
+      {130, 175}, {130, 181}, {135, 181}, {136, 187}, {140, 186},
   };
   outline(ruff);
   draw_line(at(140, 186), at(107, 196), 7);
@@ -102,7 +102,7 @@ void page2_picture1() {
   draw_line(at(107, 216), at(108, 209), 7);
   draw_circle(at(140, 203), 16, 7, {.start = 5.5f, .end = 1.7f});
 
-  // the furry back, the rump and the haunch with its paw
+  // the furry back, the rump and the hind leg with its paw
   const int back[][2] = {
       {230, 122}, {240, 119}, {242, 125}, {253, 122}, {254, 127}, {265, 125}, {267, 131}, {277, 128},
       {279, 134}, {289, 131}, {291, 136}, {300, 131}, {303, 136}, {313, 131}, {316, 136}, {326, 132},
@@ -113,9 +113,21 @@ void page2_picture1() {
       {364, 146}, {374, 154}, {381, 166}, {384, 182}, {382, 200}, {378, 216},
   };
   outline(rump);
-  draw_circle(at(347, 206), 46, 7, {.start = 5.95f, .end = 3.48f, .aspect = 0.5f});
-  draw_circle(at(294, 207), 12, 7, {.start = 1.45f, .end = 4.85f});
-  draw_line(at(294, 198), at(310, 198), 7);
+  draw_circle(at(362, 186), 52, 7, {.start = 1.75f, .end = 3.56f, .aspect = 1.0f});
+  draw_circle(at(300, 207), 12, 7, {.start = 1.45f, .end = 4.85f});
+  draw_line(at(300, 198), at(319, 198), 7);
+
+  // tufts of fur on the shoulder, the chest, the haunch and the tail
+  draw_line(at(252, 150), at(258, 155), 7);
+  draw_line(at(264, 160), at(270, 165), 7);
+  draw_line(at(248, 166), at(254, 171), 7);
+  draw_line(at(152, 160), at(158, 165), 7);
+  draw_line(at(158, 172), at(164, 177), 7);
+  draw_line(at(362, 172), at(368, 177), 7);
+  draw_line(at(374, 188), at(380, 193), 7);
+  draw_line(at(358, 192), at(364, 197), 7);
+  draw_line(at(420, 190), at(426, 195), 7);
+  draw_line(at(422, 222), at(428, 227), 7);
 
   // the bushy tail with its tip
   const int tail_top[][2] = {
@@ -143,46 +155,81 @@ void page2_picture1() {
   outline(tip_line);
 
   // two clusters of flowers
-  draw_circle(at(32, 224), 6, 7);
-  draw_circle(at(32, 217), 7, 7, {.start = 4.95f, .end = 4.47f, .aspect = 0.55f});
-  draw_circle(at(22, 223), 6, 7, {.start = 0.22f, .end = 5.78f, .aspect = 0.6f});
-  draw_circle(at(42, 223), 6, 7, {.start = 3.64f, .end = 2.93f, .aspect = 0.6f});
-  draw_circle(at(26, 230), 6, 7, {.start = 1.08f, .end = 0.84f, .aspect = 0.6f});
-  draw_circle(at(38, 230), 6, 7, {.start = 2.3f, .end = 2.06f, .aspect = 0.6f});
-  draw_circle(at(70, 212), 6, 7);
-  draw_circle(at(70, 205), 7, 7, {.start = 4.95f, .end = 4.47f, .aspect = 0.55f});
-  draw_circle(at(60, 211), 6, 7, {.start = 0.22f, .end = 5.78f, .aspect = 0.6f});
-  draw_circle(at(80, 211), 6, 7, {.start = 3.64f, .end = 2.93f, .aspect = 0.6f});
-  draw_circle(at(64, 218), 6, 7, {.start = 1.08f, .end = 0.84f, .aspect = 0.6f});
-  draw_circle(at(76, 218), 6, 7, {.start = 2.3f, .end = 2.06f, .aspect = 0.6f});
-  draw_circle(at(48, 186), 6, 7);
-  draw_circle(at(48, 179), 7, 7, {.start = 4.95f, .end = 4.47f, .aspect = 0.55f});
-  draw_circle(at(38, 185), 6, 7, {.start = 0.22f, .end = 5.78f, .aspect = 0.6f});
-  draw_circle(at(58, 185), 6, 7, {.start = 3.64f, .end = 2.93f, .aspect = 0.6f});
-  draw_circle(at(42, 192), 6, 7, {.start = 1.08f, .end = 0.84f, .aspect = 0.6f});
-  draw_circle(at(54, 192), 6, 7, {.start = 2.3f, .end = 2.06f, .aspect = 0.6f});
-  draw_line(at(50, 280), at(32, 232), 7);
-  draw_line(at(50, 280), at(70, 220), 7);
-  draw_line(at(50, 280), at(48, 194), 7);
-  draw_circle(at(458, 222), 6, 7);
-  draw_circle(at(458, 215), 7, 7, {.start = 4.95f, .end = 4.47f, .aspect = 0.55f});
-  draw_circle(at(448, 221), 6, 7, {.start = 0.22f, .end = 5.78f, .aspect = 0.6f});
-  draw_circle(at(468, 221), 6, 7, {.start = 3.64f, .end = 2.93f, .aspect = 0.6f});
-  draw_circle(at(452, 228), 6, 7, {.start = 1.08f, .end = 0.84f, .aspect = 0.6f});
-  draw_circle(at(464, 228), 6, 7, {.start = 2.3f, .end = 2.06f, .aspect = 0.6f});
-  draw_circle(at(482, 208), 6, 7);
-  draw_circle(at(482, 201), 7, 7, {.start = 4.95f, .end = 4.47f, .aspect = 0.55f});
-  draw_circle(at(472, 207), 6, 7, {.start = 0.22f, .end = 5.78f, .aspect = 0.6f});
-  draw_circle(at(492, 207), 6, 7, {.start = 3.64f, .end = 2.93f, .aspect = 0.6f});
-  draw_circle(at(476, 214), 6, 7, {.start = 1.08f, .end = 0.84f, .aspect = 0.6f});
-  draw_circle(at(488, 214), 6, 7, {.start = 2.3f, .end = 2.06f, .aspect = 0.6f});
-  draw_circle(at(466, 184), 6, 7);
-  draw_circle(at(466, 177), 7, 7, {.start = 4.95f, .end = 4.47f, .aspect = 0.55f});
-  draw_circle(at(456, 183), 6, 7, {.start = 0.22f, .end = 5.78f, .aspect = 0.6f});
-  draw_circle(at(476, 183), 6, 7, {.start = 3.64f, .end = 2.93f, .aspect = 0.6f});
-  draw_circle(at(460, 190), 6, 7, {.start = 1.08f, .end = 0.84f, .aspect = 0.6f});
-  draw_circle(at(472, 190), 6, 7, {.start = 2.3f, .end = 2.06f, .aspect = 0.6f});
-  draw_line(at(470, 280), at(458, 230), 7);
-  draw_line(at(470, 280), at(482, 216), 7);
-  draw_line(at(470, 280), at(468, 230), 7);
+  draw_circle(at(40, 150), 8, 7);
+  draw_circle(at(40, 141), 9, 7, {.start = 5.06f, .end = 4.36f, .aspect = 0.55f});
+  draw_circle(at(28, 149), 8, 7, {.start = 0.48f, .end = 5.57f, .aspect = 0.6f});
+  draw_circle(at(52, 149), 8, 7, {.start = 3.86f, .end = 2.66f, .aspect = 0.6f});
+  draw_circle(at(32, 158), 8, 7, {.start = 1.17f, .end = 0.74f, .aspect = 0.6f});
+  draw_circle(at(48, 158), 8, 7, {.start = 2.4f, .end = 1.97f, .aspect = 0.6f});
+  draw_circle(at(78, 164), 8, 7);
+  draw_circle(at(78, 155), 9, 7, {.start = 5.06f, .end = 4.36f, .aspect = 0.55f});
+  draw_circle(at(66, 163), 8, 7, {.start = 0.48f, .end = 5.57f, .aspect = 0.6f});
+  draw_circle(at(90, 163), 8, 7, {.start = 3.86f, .end = 2.66f, .aspect = 0.6f});
+  draw_circle(at(70, 172), 8, 7, {.start = 1.17f, .end = 0.74f, .aspect = 0.6f});
+  draw_circle(at(86, 172), 8, 7, {.start = 2.4f, .end = 1.97f, .aspect = 0.6f});
+  draw_circle(at(46, 188), 8, 7);
+  draw_circle(at(46, 179), 9, 7, {.start = 5.06f, .end = 4.36f, .aspect = 0.55f});
+  draw_circle(at(34, 187), 8, 7, {.start = 0.48f, .end = 5.57f, .aspect = 0.6f});
+  draw_circle(at(58, 187), 8, 7, {.start = 3.86f, .end = 2.66f, .aspect = 0.6f});
+  draw_circle(at(38, 196), 8, 7, {.start = 1.17f, .end = 0.74f, .aspect = 0.6f});
+  draw_circle(at(54, 196), 8, 7, {.start = 2.4f, .end = 1.97f, .aspect = 0.6f});
+  draw_line(at(36, 280), at(39, 200), 7);
+  draw_line(at(36, 280), at(77, 174), 7);
+  draw_line(at(36, 280), at(46, 196), 7);
+  draw_circle(at(474, 170), 8, 7);
+  draw_circle(at(474, 161), 9, 7, {.start = 5.06f, .end = 4.36f, .aspect = 0.55f});
+  draw_circle(at(462, 169), 8, 7, {.start = 0.48f, .end = 5.57f, .aspect = 0.6f});
+  draw_circle(at(486, 169), 8, 7, {.start = 3.86f, .end = 2.66f, .aspect = 0.6f});
+  draw_circle(at(466, 178), 8, 7, {.start = 1.17f, .end = 0.74f, .aspect = 0.6f});
+  draw_circle(at(482, 178), 8, 7, {.start = 2.4f, .end = 1.97f, .aspect = 0.6f});
+  draw_circle(at(457, 196), 8, 7);
+  draw_circle(at(457, 187), 9, 7, {.start = 5.06f, .end = 4.36f, .aspect = 0.55f});
+  draw_circle(at(445, 195), 8, 7, {.start = 0.48f, .end = 5.57f, .aspect = 0.6f});
+  draw_circle(at(469, 195), 8, 7, {.start = 3.86f, .end = 2.66f, .aspect = 0.6f});
+  draw_circle(at(449, 204), 8, 7, {.start = 1.17f, .end = 0.74f, .aspect = 0.6f});
+  draw_circle(at(465, 204), 8, 7, {.start = 2.4f, .end = 1.97f, .aspect = 0.6f});
+  draw_circle(at(478, 220), 8, 7);
+  draw_circle(at(478, 211), 9, 7, {.start = 5.06f, .end = 4.36f, .aspect = 0.55f});
+  draw_circle(at(466, 219), 8, 7, {.start = 0.48f, .end = 5.57f, .aspect = 0.6f});
+  draw_circle(at(490, 219), 8, 7, {.start = 3.86f, .end = 2.66f, .aspect = 0.6f});
+  draw_circle(at(470, 228), 8, 7, {.start = 1.17f, .end = 0.74f, .aspect = 0.6f});
+  draw_circle(at(486, 228), 8, 7, {.start = 2.4f, .end = 1.97f, .aspect = 0.6f});
+  draw_line(at(472, 280), at(473, 232), 7);
+  draw_line(at(472, 280), at(461, 222), 7);
+  draw_line(at(472, 280), at(478, 228), 7);
+
+  // grass tufts
+  const int tuft1[][2] = {
+      {16, 280}, {16, 266}, {23, 276}, {23, 258}, {30, 276}, {36, 263}, {37, 276}, {43, 254},
+      {44, 280},
+  };
+  outline(tuft1);
+  const int tuft2[][2] = {
+      {80, 280}, {80, 264}, {87, 276}, {87, 256}, {94, 276}, {100, 260}, {101, 276}, {107, 266},
+      {108, 280},
+  };
+  outline(tuft2);
+  const int tuft3[][2] = {
+      {150, 280}, {150, 268}, {157, 276}, {157, 260}, {164, 276}, {170, 264}, {171, 280},
+  };
+  outline(tuft3);
+  const int tuft4[][2] = {
+      {236, 280}, {236, 266}, {243, 276}, {243, 258}, {250, 276}, {250, 252}, {257, 276}, {263, 262},
+      {264, 276}, {270, 268}, {271, 280},
+  };
+  outline(tuft4);
+  const int tuft5[][2] = {
+      {330, 280}, {330, 264}, {337, 276}, {337, 256}, {344, 276}, {350, 266}, {351, 280},
+  };
+  outline(tuft5);
+  const int tuft6[][2] = {
+      {420, 280}, {420, 266}, {427, 276}, {427, 260}, {434, 276}, {440, 254}, {441, 276}, {447, 264},
+      {448, 280},
+  };
+  outline(tuft6);
+  const int tuft7[][2] = {
+      {460, 280}, {460, 262}, {467, 276}, {467, 254}, {474, 276}, {474, 260}, {481, 276}, {487, 256},
+      {488, 276}, {494, 265}, {495, 280},
+  };
+  outline(tuft7);
 }

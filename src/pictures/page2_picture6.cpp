@@ -38,6 +38,9 @@ void page2_picture6() {
   for (const auto& t : lower_teeth) draw_line(at(t[0], t[1]), at(t[0], t[2]), 7);
   draw_circle(at(194, 111), 12, 7, {.start = 2.5f, .end = 3.8f});
   draw_circle(at(318, 111), 12, 7, {.start = 5.62f, .end = 0.64f});
+  // the cheeks
+  draw_circle(at(190, 97), 9, 7);
+  draw_circle(at(322, 97), 9, 7);
 
   // the bow tie and the collar
   draw_circle(at(256, 160), 7, 7, {.aspect = 1.0f});
@@ -69,23 +72,46 @@ void page2_picture6() {
   draw_line(at(264, 231), at(248, 231), 7);
   draw_line(at(248, 231), at(248, 219), 7);
   plot_point(at(256, 225), 7);
+  draw_line(at(206, 219), at(206, 231), 7);
+  draw_line(at(306, 219), at(306, 231), 7);
+
+  // the shirt pocket and the patch on the trousers
+  draw_line(at(194, 192), at(216, 192), 7);
+  draw_line(at(194, 192), at(194, 206), 7);
+  draw_line(at(216, 192), at(216, 206), 7);
+  draw_line(at(194, 206), at(205, 211), 7);
+  draw_line(at(216, 206), at(205, 211), 7);
+  draw_line(at(272, 239), at(288, 239), 7);
+  draw_line(at(288, 239), at(288, 250), 7);
+  draw_line(at(288, 250), at(272, 250), 7);
+  draw_line(at(272, 250), at(272, 239), 7);
 
   // the arms, the cuffs and the hands
   draw_line(at(186, 173), at(99, 220), 7);
   draw_line(at(176, 200), at(114, 234), 7);
   draw_line(at(124, 206), at(134, 223), 7);
   draw_circle(at(96, 233), 18, 7);
+  draw_circle(at(84, 222), 8, 7, {.start = 0.4f, .end = 4.05f});
   draw_line(at(326, 173), at(413, 220), 7);
   draw_line(at(336, 200), at(398, 234), 7);
   draw_line(at(388, 206), at(378, 223), 7);
   draw_circle(at(416, 233), 18, 7);
+  draw_circle(at(428, 222), 8, 7, {.start = 5.37f, .end = 2.74f});
 
-  // the legs and the shoes on the floor
+  // the legs with their hems and socks, and the shoes on the floor
   draw_line(at(222, 254), at(222, 275), 7);
   draw_line(at(240, 258), at(240, 280), 7);
   draw_line(at(272, 258), at(272, 280), 7);
   draw_line(at(290, 254), at(290, 275), 7);
+  draw_line(at(222, 264), at(240, 264), 7);
+  draw_line(at(222, 270), at(240, 270), 7);
+  draw_line(at(272, 264), at(290, 264), 7);
+  draw_line(at(272, 270), at(290, 270), 7);
   draw_circle(at(204, 293), 48, 7, {.end = 3.1416f, .aspect = 0.4f});
+  draw_line(at(157, 289), at(251, 289), 7);
+  draw_circle(at(170, 293), 26, 7, {.start = 0.3f, .end = 1.36f, .aspect = 0.6f});
   draw_circle(at(308, 293), 48, 7, {.end = 3.1416f, .aspect = 0.4f});
+  draw_line(at(261, 289), at(355, 289), 7);
+  draw_circle(at(342, 293), 26, 7, {.start = 1.78f, .end = 2.84f, .aspect = 0.6f});
   draw_line(at(14, 293), at(499, 293), 7);
 }

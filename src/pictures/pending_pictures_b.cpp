@@ -1,6 +1,5 @@
 // Pictures not drawn yet; each line goes when its picture gets its own file.
 #include "pictures/picture_list.h"
 
-void page1_picture6() {}
 void page1_picture7() {}
 void page1_picture8() {}
