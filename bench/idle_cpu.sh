@@ -4,8 +4,9 @@
 #
 #   bench/idle_cpu.sh [BINARY] [SECONDS]     (defaults: build/tintavel, 10)
 #
-# Measures the title screen (waiting for a key), then the picture chooser after one key.
-# Target: under 3% of one core each.
+# Measures the title screen (its lettering shimmers while it waits for a key, so it draws
+# about 18 frames a second), then the picture chooser after one key, which waits with an
+# unchanging screen. Target: under 3% of one core while a loop waits for input.
 set -euo pipefail
 
 BIN=${1:-build/tintavel}
@@ -43,12 +44,12 @@ measure() {  # prints the share of one core over the measuring window
 }
 
 sleep "$SETTLE"
-echo "title screen:   $(measure)% of one core over ${SECONDS_TO_MEASURE}s"
+echo "title screen (animated): $(measure)% of one core over ${SECONDS_TO_MEASURE}s"
 
 if command -v xdotool >/dev/null; then
   WIN=$(xdotool search --sync --name '^TINTAVEL$' | head -n1)
-  xdotool windowfocus --sync "$WIN" 2>/dev/null || true
+  xdotool windowfocus "$WIN" 2>/dev/null || true
   xdotool key --window "$WIN" space
   sleep "$SETTLE"
-  echo "picture chooser: $(measure)% of one core over ${SECONDS_TO_MEASURE}s"
+  echo "picture chooser (idle):  $(measure)% of one core over ${SECONDS_TO_MEASURE}s"
 fi

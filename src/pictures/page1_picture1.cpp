@@ -18,8 +18,8 @@ void page1_picture1() {
   run_drawing_commands("bl485bd27r28br76r28br200r56br76r21");
   // two fir trees
   run_drawing_commands(
-      "bl419bu60g26r10g26r12g26r112h26r12h26r10h26bl7bd78d30br14u30br353bu78g26r10g26r12g26r32br4r76h26r12h"
-      "26r10h26bl7bd78d13bf14u27");
+      "bl419bu60g26r10g26r12g26r112h26r12h26r10h26bl7bd78d30br14u30br353bu78g26r10g26r12g26r32br4r76h26r12"
+      "h26r10h26bl7bd78d13bf14u27");
   // the house, its gable, roof and chimney
   run_drawing_commands("bl301bd54u80e40r80u20r16d20r24f40d80l200bu80r200bl120d80bu80h40br80r16");
   // the door and two windows
@@ -29,20 +29,19 @@ void page1_picture1() {
   // the left fence
   run_drawing_commands(
       "bl236bu58u28e4f4d28br6u28e4f4d28br6u28e4f4d28br6u28e4f4d28br6u28e4f4d28br6u28e4f4d28br6u28e4f4d28br6"
-      "u28e4f4d28br6u28e4f4d28bl126bu24r6bl6bd4r6bl6bd10r6bl6bd4r6br8bu18r6bl6bd4r6bl6bd10r6bl6bd4r6br8bu18"
-      "r6bl6bd4r6bl6bd10r6bl6bd4r6br8bu18r6bl6bd4r6bl6bd10r6bl6bd4r6br8bu18r6bl6bd4r6bl6bd10r6bl6bd4r6br8bu"
-      "18r6bl6bd4r6bl6bd10r6bl6bd4r6br8bu18r6bl6bd4r6bl6bd10r6bl6bd4r6br8bu18r6bl6bd4r6bl6bd10r6bl6bd4r6br8"
-      "bu18r6bl6bd4r6bl6bd10r6bl6bd4r6br8bu18r6bl6bd4r6bl6bd10r6bl6bd4r6bl132bd6r132");
+      "u28e4f4d28br6u28e4f4d28bl126bu24r6bd4l6bd10r6bd4l6br14bu18r6bd4l6bd10r6bd4l6br14bu18r6bd4l6bd10r6bd4"
+      "l6br14bu18r6bd4l6bd10r6bd4l6br14bu18r6bd4l6bd10r6bd4l6br14bu18r6bd4l6bd10r6bd4l6br14bu18r6bd4l6bd10"
+      "r6bd4l6br14bu18r6bd4l6bd10r6bd4l6br14bu18r6bd4l6bd10r6bd4l6br14bu18r6bd4l6bd10r6bd4l6bl126bd6r132");
   // the right fence
   run_drawing_commands(
       "br206u28e4f4d28br6u28e4f4d28br6u28e4f4d2bd4d22br6u22br50d22br6u22bu2u4e4f4d28br6u28e4f4d28br6u28e4f4"
-      "d28br6u28e4f3bl153bd5r6bl6bd4r6bl6bd10r6bl6bd4r6br8bu18r6bl6bd4r6bl6bd10r6bl6bd4r6br8bu18r6bl6bd4r6b"
-      "l6bd10r6bl6bd4r6br8bu14r6bl6bd10r6bl6bd4r6br50bu14r6bl6bd10r6bl6bd4r6br8bu18r6bl6bd4r6bl6bd10r6bl6bd"
-      "4r6br8bu18r6bl6bd4r6bl6bd10r6bl6bd4r6br8bu18r6bl6bd4r6bl6bd10r6bl6bd4r6bl146bd6r52br40r61");
+      "d28br6u28e4f3bl153bd5r6bd4l6bd10r6bd4l6br14bu18r6bd4l6bd10r6bd4l6br14bu18r6bd4l6bd10r6bd4l6br20bu14"
+      "l6bd10r6bd4l6br62bu14l6bd10r6bd4l6br14bu18r6bd4l6bd10r6bd4l6br14bu18r6bd4l6bd10r6bd4l6br14bu18r6bd4"
+      "l6bd10r6bd4l6bl140bd6r52br40r61");
   // the pond
   draw_circle(at(418, 280), 75, 7, {.aspect = 0.22f});
   // the well
   run_drawing_commands(
-      "bl22bu16u20l4u4r6u22l14e34f34l14d22r6d4l4d20l44br2bu46r40bl40bd22r40bl40bu16r40bl20d5bl7r14d8l14u8bl"
-      "15bd25r44");
+      "bl22bu16u20l4u4r6u22l14e34f34l14d22r6d4l4d20l44br2bu46r40bl40bd22r40bl40bu16r40bl20d5bl7r14d8l14u8"
+      "bl15bd25r44");
 }

@@ -17,14 +17,18 @@ void outline(const int (&points)[N][2]) {
 void page2_picture1() {
   // the sun and its four rays
   draw_circle(at(442, 78), 42, 7);
-  draw_line(at(423, 52), at(388, 39), 7);
-  draw_line(at(388, 39), at(407, 64), 7);
-  draw_line(at(404, 70), at(366, 78), 7);
-  draw_line(at(366, 78), at(404, 86), 7);
-  draw_line(at(407, 92), at(388, 117), 7);
-  draw_line(at(388, 117), at(423, 104), 7);
-  draw_line(at(431, 106), at(442, 134), 7);
-  draw_line(at(442, 134), at(453, 106), 7);
+  draw_line(at(422, 53), at(390, 38), 7);
+  draw_line(at(390, 38), at(386, 40), 7);
+  draw_line(at(386, 40), at(408, 64), 7);
+  draw_line(at(404, 71), at(366, 76), 7);
+  draw_line(at(366, 76), at(366, 80), 7);
+  draw_line(at(366, 80), at(404, 85), 7);
+  draw_line(at(408, 92), at(387, 116), 7);
+  draw_line(at(387, 116), at(390, 119), 7);
+  draw_line(at(390, 119), at(423, 103), 7);
+  draw_line(at(432, 106), at(440, 133), 7);
+  draw_line(at(440, 133), at(444, 133), 7);
+  draw_line(at(444, 133), at(452, 106), 7);
 
   // the ground
   draw_line(at(14, 280), at(499, 280), 7);
@@ -35,12 +39,7 @@ void page2_picture1() {
       {82, 221}, {91, 218}, {100, 215},
   };
   outline(rock_left);
-  draw_line(at(98, 215), at(385, 215), 7);
-  const int rock_right[][2] = {
-      {383, 215}, {391, 220}, {397, 226}, {401, 235}, {402, 244}, {400, 253}, {401, 262}, {404, 271},
-      {402, 280},
-  };
-  outline(rock_right);
+  draw_line(at(98, 215), at(380, 215), 7);
   const int crack[][2] = {
       {206, 215}, {212, 236}, {196, 252}, {204, 280},
   };
@@ -50,13 +49,9 @@ void page2_picture1() {
   };
   outline(ledge);
   const int chip[][2] = {
-      {66, 240}, {86, 246}, {98, 264}, {94, 280},
+      {62, 239}, {86, 246}, {98, 264}, {94, 280},
   };
   outline(chip);
-  const int seam[][2] = {
-      {330, 215}, {338, 238}, {372, 246}, {401, 244},
-  };
-  outline(seam);
 
   // the head: crown, ears and furry cheeks
   draw_circle(at(177, 112), 40, 7, {.start = 0.5f, .end = 2.64f});
@@ -75,12 +70,15 @@ void page2_picture1() {
   };
   outline(face);
 
-  // the eyes, the nose and the mouth
+  // the eyes, the muzzle, the nose and the mouth
   draw_circle(at(161, 112), 9, 7, {.aspect = 0.55f});
   draw_circle(at(161, 112), 3, 7, {.aspect = 1.5f});
   draw_circle(at(193, 112), 9, 7, {.aspect = 0.55f});
   draw_circle(at(193, 112), 3, 7, {.aspect = 1.5f});
   draw_circle(at(177, 130), 6, 7, {.aspect = 0.6f});
+  draw_line(at(166, 116), at(172, 128), 7);
+  draw_line(at(188, 116), at(182, 128), 7);
+  plot_point(at(175, 129), 7);
   draw_line(at(177, 133), at(177, 139), 7);
   draw_circle(at(171, 138), 6, 7, {.start = 3.0f, .end = 6.28f});
   draw_circle(at(183, 138), 6, 7, {.start = 3.14f, .end = 0.14f});
@@ -100,7 +98,7 @@ void page2_picture1() {
   draw_line(at(116, 192), at(116, 216), 7);
   draw_line(at(99, 214), at(101, 207), 7);
   draw_line(at(107, 216), at(108, 209), 7);
-  draw_circle(at(140, 203), 16, 7, {.start = 5.5f, .end = 1.7f});
+  draw_circle(at(138, 200), 16, 7, {.start = 5.03f, .end = 1.75f, .aspect = 1.0f});
 
   // the furry back, the rump and the hind leg with its paw
   const int back[][2] = {
@@ -113,123 +111,144 @@ void page2_picture1() {
       {364, 146}, {374, 154}, {381, 166}, {384, 182}, {382, 200}, {378, 216},
   };
   outline(rump);
-  draw_circle(at(362, 186), 52, 7, {.start = 1.75f, .end = 3.56f, .aspect = 1.0f});
+  draw_circle(at(362, 196), 44, 7, {.start = 1.3f, .end = 3.8f, .aspect = 0.8f});
   draw_circle(at(300, 207), 12, 7, {.start = 1.45f, .end = 4.85f});
-  draw_line(at(300, 198), at(319, 198), 7);
+  draw_line(at(300, 198), at(320, 198), 7);
 
   // tufts of fur on the shoulder, the chest, the haunch and the tail
-  draw_line(at(252, 150), at(258, 155), 7);
-  draw_line(at(264, 160), at(270, 165), 7);
-  draw_line(at(248, 166), at(254, 171), 7);
-  draw_line(at(152, 160), at(158, 165), 7);
-  draw_line(at(158, 172), at(164, 177), 7);
-  draw_line(at(362, 172), at(368, 177), 7);
-  draw_line(at(374, 188), at(380, 193), 7);
-  draw_line(at(358, 192), at(364, 197), 7);
-  draw_line(at(420, 190), at(426, 195), 7);
-  draw_line(at(422, 222), at(428, 227), 7);
+  draw_line(at(252, 152), at(259, 156), 7);
+  draw_line(at(262, 164), at(269, 168), 7);
+  draw_line(at(246, 170), at(253, 174), 7);
+  draw_line(at(150, 160), at(157, 164), 7);
+  draw_line(at(154, 174), at(161, 178), 7);
+  draw_line(at(372, 176), at(379, 180), 7);
+  draw_line(at(366, 196), at(373, 200), 7);
+  draw_line(at(418, 190), at(425, 194), 7);
+  draw_line(at(420, 222), at(427, 226), 7);
 
-  // the bushy tail with its tip
+  // the bushy tail, hanging down over the end of the rock, with its tip
   const int tail_top[][2] = {
-      {374, 154}, {381, 149}, {384, 153}, {390, 147}, {394, 151}, {402, 151}, {403, 155}, {411, 155},
-      {411, 160}, {420, 163}, {418, 167}, {426, 171}, {423, 176}, {431, 180}, {428, 184}, {434, 191},
-      {429, 194}, {435, 201}, {430, 204}, {436, 211}, {432, 214}, {436, 221}, {431, 223}, {435, 231},
-      {429, 233}, {433, 241}, {428, 243},
+      {374, 154}, {381, 149}, {384, 152}, {392, 148}, {395, 152}, {403, 151}, {404, 155}, {414, 156},
+      {413, 160}, {422, 164}, {420, 168}, {428, 173}, {425, 177}, {433, 183}, {429, 187}, {435, 194},
+      {431, 197}, {437, 204}, {433, 207}, {439, 214}, {434, 217}, {438, 225}, {433, 228}, {436, 236},
+      {431, 238}, {434, 246}, {429, 248},
   };
   outline(tail_top);
   const int tail_tip[][2] = {
-      {428, 243}, {430, 249}, {425, 250}, {427, 256}, {423, 256}, {423, 262}, {419, 262}, {419, 268},
-      {415, 268}, {415, 272}, {412, 270}, {406, 266}, {410, 263}, {405, 259}, {408, 256}, {406, 251},
-      {410, 250}, {408, 244}, {412, 243},
+      {429, 248}, {430, 256}, {425, 257}, {425, 265}, {420, 266}, {419, 274}, {414, 274},
   };
   outline(tail_tip);
+  const int tail_tip_under[][2] = {
+      {401, 248}, {399, 256}, {404, 257}, {403, 265}, {408, 266}, {409, 274}, {414, 274},
+  };
+  outline(tail_tip_under);
   const int tail_under[][2] = {
-      {412, 243}, {408, 236}, {413, 233}, {408, 226}, {413, 224}, {409, 217}, {414, 215}, {407, 209},
-      {411, 205}, {404, 200}, {408, 196}, {400, 196}, {401, 191}, {392, 191}, {392, 187}, {384, 187},
-      {384, 182},
+      {378, 215}, {381, 221}, {385, 220}, {387, 226}, {391, 225}, {392, 232}, {396, 232}, {394, 239},
+      {399, 240}, {397, 247}, {401, 248},
   };
   outline(tail_under);
   const int tip_line[][2] = {
-      {428, 243}, {420, 247}, {412, 243},
+      {429, 248}, {422, 244}, {415, 251}, {408, 245}, {401, 248},
   };
   outline(tip_line);
+  draw_line(at(408, 266), at(409, 280), 7);
 
-  // two clusters of flowers
-  draw_circle(at(40, 150), 8, 7);
-  draw_circle(at(40, 141), 9, 7, {.start = 5.06f, .end = 4.36f, .aspect = 0.55f});
-  draw_circle(at(28, 149), 8, 7, {.start = 0.48f, .end = 5.57f, .aspect = 0.6f});
-  draw_circle(at(52, 149), 8, 7, {.start = 3.86f, .end = 2.66f, .aspect = 0.6f});
-  draw_circle(at(32, 158), 8, 7, {.start = 1.17f, .end = 0.74f, .aspect = 0.6f});
-  draw_circle(at(48, 158), 8, 7, {.start = 2.4f, .end = 1.97f, .aspect = 0.6f});
-  draw_circle(at(78, 164), 8, 7);
-  draw_circle(at(78, 155), 9, 7, {.start = 5.06f, .end = 4.36f, .aspect = 0.55f});
-  draw_circle(at(66, 163), 8, 7, {.start = 0.48f, .end = 5.57f, .aspect = 0.6f});
-  draw_circle(at(90, 163), 8, 7, {.start = 3.86f, .end = 2.66f, .aspect = 0.6f});
-  draw_circle(at(70, 172), 8, 7, {.start = 1.17f, .end = 0.74f, .aspect = 0.6f});
-  draw_circle(at(86, 172), 8, 7, {.start = 2.4f, .end = 1.97f, .aspect = 0.6f});
-  draw_circle(at(46, 188), 8, 7);
-  draw_circle(at(46, 179), 9, 7, {.start = 5.06f, .end = 4.36f, .aspect = 0.55f});
-  draw_circle(at(34, 187), 8, 7, {.start = 0.48f, .end = 5.57f, .aspect = 0.6f});
-  draw_circle(at(58, 187), 8, 7, {.start = 3.86f, .end = 2.66f, .aspect = 0.6f});
-  draw_circle(at(38, 196), 8, 7, {.start = 1.17f, .end = 0.74f, .aspect = 0.6f});
-  draw_circle(at(54, 196), 8, 7, {.start = 2.4f, .end = 1.97f, .aspect = 0.6f});
-  draw_line(at(36, 280), at(39, 200), 7);
-  draw_line(at(36, 280), at(77, 174), 7);
-  draw_line(at(36, 280), at(46, 196), 7);
-  draw_circle(at(474, 170), 8, 7);
-  draw_circle(at(474, 161), 9, 7, {.start = 5.06f, .end = 4.36f, .aspect = 0.55f});
-  draw_circle(at(462, 169), 8, 7, {.start = 0.48f, .end = 5.57f, .aspect = 0.6f});
-  draw_circle(at(486, 169), 8, 7, {.start = 3.86f, .end = 2.66f, .aspect = 0.6f});
-  draw_circle(at(466, 178), 8, 7, {.start = 1.17f, .end = 0.74f, .aspect = 0.6f});
-  draw_circle(at(482, 178), 8, 7, {.start = 2.4f, .end = 1.97f, .aspect = 0.6f});
-  draw_circle(at(457, 196), 8, 7);
-  draw_circle(at(457, 187), 9, 7, {.start = 5.06f, .end = 4.36f, .aspect = 0.55f});
-  draw_circle(at(445, 195), 8, 7, {.start = 0.48f, .end = 5.57f, .aspect = 0.6f});
-  draw_circle(at(469, 195), 8, 7, {.start = 3.86f, .end = 2.66f, .aspect = 0.6f});
-  draw_circle(at(449, 204), 8, 7, {.start = 1.17f, .end = 0.74f, .aspect = 0.6f});
-  draw_circle(at(465, 204), 8, 7, {.start = 2.4f, .end = 1.97f, .aspect = 0.6f});
-  draw_circle(at(478, 220), 8, 7);
-  draw_circle(at(478, 211), 9, 7, {.start = 5.06f, .end = 4.36f, .aspect = 0.55f});
-  draw_circle(at(466, 219), 8, 7, {.start = 0.48f, .end = 5.57f, .aspect = 0.6f});
-  draw_circle(at(490, 219), 8, 7, {.start = 3.86f, .end = 2.66f, .aspect = 0.6f});
-  draw_circle(at(470, 228), 8, 7, {.start = 1.17f, .end = 0.74f, .aspect = 0.6f});
-  draw_circle(at(486, 228), 8, 7, {.start = 2.4f, .end = 1.97f, .aspect = 0.6f});
-  draw_line(at(472, 280), at(473, 232), 7);
-  draw_line(at(472, 280), at(461, 222), 7);
-  draw_line(at(472, 280), at(478, 228), 7);
+  // three clusters of flowers on their stems
+  draw_circle(at(48, 184), 7, 7);
+  draw_circle(at(48, 176), 8, 7, {.start = 4.93f, .end = 4.5f, .aspect = 0.55f});
+  draw_circle(at(37, 183), 7, 7, {.start = 0.27f, .end = 5.75f, .aspect = 0.6f});
+  draw_circle(at(59, 183), 7, 7, {.start = 3.67f, .end = 2.87f, .aspect = 0.6f});
+  draw_circle(at(41, 191), 7, 7, {.start = 1.03f, .end = 0.88f, .aspect = 0.6f});
+  draw_circle(at(55, 191), 7, 7, {.start = 2.26f, .end = 2.11f, .aspect = 0.6f});
+  draw_circle(at(64, 164), 7, 7);
+  draw_circle(at(64, 156), 8, 7, {.start = 4.93f, .end = 4.5f, .aspect = 0.55f});
+  draw_circle(at(53, 163), 7, 7, {.start = 0.27f, .end = 5.75f, .aspect = 0.6f});
+  draw_circle(at(75, 163), 7, 7, {.start = 3.67f, .end = 2.87f, .aspect = 0.6f});
+  draw_circle(at(57, 171), 7, 7, {.start = 1.03f, .end = 3.69f, .aspect = 0.6f});
+  draw_circle(at(57, 171), 7, 7, {.start = 4.24f, .end = 0.88f, .aspect = 0.6f});
+  draw_circle(at(71, 171), 7, 7, {.start = 2.26f, .end = 2.11f, .aspect = 0.6f});
+  draw_circle(at(34, 160), 7, 7);
+  draw_circle(at(34, 152), 8, 7, {.start = 4.93f, .end = 4.5f, .aspect = 0.55f});
+  draw_circle(at(23, 159), 7, 7, {.start = 0.27f, .end = 5.75f, .aspect = 0.6f});
+  draw_circle(at(45, 159), 7, 7, {.start = 3.67f, .end = 5.15f, .aspect = 0.6f});
+  draw_circle(at(45, 159), 7, 7, {.start = 5.97f, .end = 2.87f, .aspect = 0.6f});
+  draw_circle(at(27, 167), 7, 7, {.start = 1.03f, .end = 0.88f, .aspect = 0.6f});
+  draw_circle(at(41, 167), 7, 7, {.start = 2.26f, .end = 2.11f, .aspect = 0.6f});
+  draw_line(at(48, 192), at(44, 280), 7);
+  draw_circle(at(338, 256), 7, 7);
+  draw_circle(at(338, 248), 8, 7, {.start = 4.93f, .end = 4.5f, .aspect = 0.55f});
+  draw_circle(at(327, 255), 7, 7, {.start = 0.27f, .end = 5.75f, .aspect = 0.6f});
+  draw_circle(at(349, 255), 7, 7, {.start = 3.67f, .end = 2.87f, .aspect = 0.6f});
+  draw_circle(at(331, 263), 7, 7, {.start = 1.03f, .end = 0.88f, .aspect = 0.6f});
+  draw_circle(at(345, 263), 7, 7, {.start = 2.26f, .end = 2.11f, .aspect = 0.6f});
+  draw_circle(at(352, 232), 7, 7);
+  draw_circle(at(352, 224), 8, 7, {.start = 4.93f, .end = 4.5f, .aspect = 0.55f});
+  draw_circle(at(341, 231), 7, 7, {.start = 0.27f, .end = 5.75f, .aspect = 0.6f});
+  draw_circle(at(363, 231), 7, 7, {.start = 3.67f, .end = 2.87f, .aspect = 0.6f});
+  draw_circle(at(345, 239), 7, 7, {.start = 1.03f, .end = 0.88f, .aspect = 0.6f});
+  draw_circle(at(359, 239), 7, 7, {.start = 2.26f, .end = 2.11f, .aspect = 0.6f});
+  draw_circle(at(322, 236), 7, 7);
+  draw_circle(at(322, 228), 8, 7, {.start = 4.93f, .end = 4.5f, .aspect = 0.55f});
+  draw_circle(at(311, 235), 7, 7, {.start = 0.27f, .end = 5.75f, .aspect = 0.6f});
+  draw_circle(at(333, 235), 7, 7, {.start = 1.13f, .end = 2.87f, .aspect = 0.6f});
+  draw_circle(at(333, 235), 7, 7, {.start = 3.67f, .end = 0.31f, .aspect = 0.6f});
+  draw_circle(at(315, 243), 7, 7, {.start = 1.03f, .end = 0.88f, .aspect = 0.6f});
+  draw_circle(at(329, 243), 7, 7, {.start = 2.26f, .end = 5.19f, .aspect = 0.6f});
+  draw_circle(at(329, 243), 7, 7, {.start = 5.73f, .end = 2.11f, .aspect = 0.6f});
+  draw_line(at(339, 264), at(340, 280), 7);
+  draw_circle(at(465, 199), 7, 7);
+  draw_circle(at(465, 191), 8, 7, {.start = 4.93f, .end = 4.5f, .aspect = 0.55f});
+  draw_circle(at(454, 198), 7, 7, {.start = 0.27f, .end = 5.75f, .aspect = 0.6f});
+  draw_circle(at(476, 198), 7, 7, {.start = 3.67f, .end = 2.87f, .aspect = 0.6f});
+  draw_circle(at(458, 206), 7, 7, {.start = 1.03f, .end = 0.88f, .aspect = 0.6f});
+  draw_circle(at(472, 206), 7, 7, {.start = 2.26f, .end = 2.11f, .aspect = 0.6f});
+  draw_circle(at(477, 176), 7, 7);
+  draw_circle(at(477, 168), 8, 7, {.start = 4.93f, .end = 4.5f, .aspect = 0.55f});
+  draw_circle(at(466, 175), 7, 7, {.start = 0.27f, .end = 5.75f, .aspect = 0.6f});
+  draw_circle(at(488, 175), 7, 7, {.start = 3.67f, .end = 2.87f, .aspect = 0.6f});
+  draw_circle(at(470, 183), 7, 7, {.start = 1.03f, .end = 0.88f, .aspect = 0.6f});
+  draw_circle(at(484, 183), 7, 7, {.start = 2.26f, .end = 2.11f, .aspect = 0.6f});
+  draw_circle(at(453, 179), 7, 7);
+  draw_circle(at(453, 171), 8, 7, {.start = 4.93f, .end = 4.5f, .aspect = 0.55f});
+  draw_circle(at(442, 178), 7, 7, {.start = 0.27f, .end = 5.75f, .aspect = 0.6f});
+  draw_circle(at(464, 178), 7, 7, {.start = 2.03f, .end = 2.87f, .aspect = 0.6f});
+  draw_circle(at(464, 178), 7, 7, {.start = 3.67f, .end = 4.89f, .aspect = 0.6f});
+  draw_circle(at(464, 178), 7, 7, {.start = 5.73f, .end = 0.34f, .aspect = 0.6f});
+  draw_circle(at(446, 186), 7, 7, {.start = 1.03f, .end = 0.88f, .aspect = 0.6f});
+  draw_circle(at(460, 186), 7, 7, {.start = 0.81f, .end = 2.11f, .aspect = 0.6f});
+  draw_circle(at(460, 186), 7, 7, {.start = 2.26f, .end = 4.61f, .aspect = 0.6f});
+  draw_circle(at(460, 186), 7, 7, {.start = 5.76f, .end = 0.17f, .aspect = 0.6f});
+  draw_line(at(465, 207), at(468, 280), 7);
+
+  // pebbles at the foot of the rock
+  draw_circle(at(130, 280), 12, 7, {.start = 6.2f, .end = 3.24f, .aspect = 0.5f});
+  draw_circle(at(284, 280), 10, 7, {.start = 6.2f, .end = 3.24f, .aspect = 0.5f});
 
   // grass tufts
   const int tuft1[][2] = {
-      {16, 280}, {16, 266}, {23, 276}, {23, 258}, {30, 276}, {36, 263}, {37, 276}, {43, 254},
-      {44, 280},
+      {84, 280}, {85, 264}, {91, 276}, {92, 256}, {98, 276}, {103, 260}, {105, 276}, {110, 266},
+      {112, 280},
   };
   outline(tuft1);
   const int tuft2[][2] = {
-      {80, 280}, {80, 264}, {87, 276}, {87, 256}, {94, 276}, {100, 260}, {101, 276}, {107, 266},
-      {108, 280},
+      {150, 280}, {151, 268}, {157, 276}, {158, 260}, {164, 276}, {169, 264}, {171, 280},
   };
   outline(tuft2);
   const int tuft3[][2] = {
-      {150, 280}, {150, 268}, {157, 276}, {157, 260}, {164, 276}, {170, 264}, {171, 280},
+      {232, 280}, {233, 266}, {239, 276}, {240, 258}, {246, 276}, {251, 252}, {253, 276}, {258, 262},
+      {260, 280},
   };
   outline(tuft3);
   const int tuft4[][2] = {
-      {236, 280}, {236, 266}, {243, 276}, {243, 258}, {250, 276}, {250, 252}, {257, 276}, {263, 262},
-      {264, 276}, {270, 268}, {271, 280},
+      {376, 280}, {377, 266}, {383, 276}, {388, 260}, {390, 280},
   };
   outline(tuft4);
   const int tuft5[][2] = {
-      {330, 280}, {330, 264}, {337, 276}, {337, 256}, {344, 276}, {350, 266}, {351, 280},
+      {426, 280}, {427, 266}, {433, 276}, {434, 260}, {440, 276}, {445, 268}, {447, 280},
   };
   outline(tuft5);
   const int tuft6[][2] = {
-      {420, 280}, {420, 266}, {427, 276}, {427, 260}, {434, 276}, {440, 254}, {441, 276}, {447, 264},
-      {448, 280},
+      {484, 280}, {485, 262}, {491, 276}, {496, 268}, {498, 280},
   };
   outline(tuft6);
-  const int tuft7[][2] = {
-      {460, 280}, {460, 262}, {467, 276}, {467, 254}, {474, 276}, {474, 260}, {481, 276}, {487, 256},
-      {488, 276}, {494, 265}, {495, 280},
-  };
-  outline(tuft7);
 }

@@ -8,7 +8,8 @@ void page2_picture6() {
   draw_circle(at(256, 99), 96, 7, {.aspect = 0.55f});
   const int hair[11][2] = {{206, 54}, {190, 41}, {218, 47}, {222, 33}, {240, 43}, {256, 31},
                            {272, 43}, {290, 33}, {294, 47}, {322, 42}, {306, 54}};
-  for (int i = 0; i < 10; ++i) draw_line(at(hair[i][0], hair[i][1]), at(hair[i + 1][0], hair[i + 1][1]), 7);
+  for (int i = 0; i < 10; ++i)
+    draw_line(at(hair[i][0], hair[i][1]), at(hair[i + 1][0], hair[i + 1][1]), 7);
 
   // the ears
   draw_circle(at(150, 101), 20, 7, {.start = 1.04f, .end = 5.36f});
@@ -36,8 +37,8 @@ void page2_picture6() {
   const int lower_teeth[6][3] = {{221, 134, 141}, {235, 136, 143}, {249, 137, 145},
                                  {263, 137, 145}, {277, 136, 143}, {291, 134, 141}};
   for (const auto& t : lower_teeth) draw_line(at(t[0], t[1]), at(t[0], t[2]), 7);
-  draw_circle(at(194, 111), 12, 7, {.start = 2.5f, .end = 3.8f});
-  draw_circle(at(318, 111), 12, 7, {.start = 5.62f, .end = 0.64f});
+  draw_circle(at(192, 111), 12, 7, {.start = 2.5f, .end = 3.8f});
+  draw_circle(at(320, 111), 12, 7, {.start = 5.62f, .end = 0.64f});
   // the cheeks
   draw_circle(at(190, 97), 9, 7);
   draw_circle(at(322, 97), 9, 7);
@@ -86,16 +87,18 @@ void page2_picture6() {
   draw_line(at(288, 250), at(272, 250), 7);
   draw_line(at(272, 250), at(272, 239), 7);
 
-  // the arms, the cuffs and the hands
+  // the arms, the cuffs with their buttons and the mittens
   draw_line(at(186, 173), at(99, 220), 7);
   draw_line(at(176, 200), at(114, 234), 7);
   draw_line(at(124, 206), at(134, 223), 7);
-  draw_circle(at(96, 233), 18, 7);
+  draw_circle(at(118, 221), 3, 7);
+  draw_circle(at(96, 233), 18, 7, {.start = 2.64f, .end = 1.8f});
   draw_circle(at(84, 222), 8, 7, {.start = 0.4f, .end = 4.05f});
   draw_line(at(326, 173), at(413, 220), 7);
   draw_line(at(336, 200), at(398, 234), 7);
   draw_line(at(388, 206), at(378, 223), 7);
-  draw_circle(at(416, 233), 18, 7);
+  draw_circle(at(394, 221), 3, 7);
+  draw_circle(at(416, 233), 18, 7, {.start = 1.34f, .end = 0.5f});
   draw_circle(at(428, 222), 8, 7, {.start = 5.37f, .end = 2.74f});
 
   // the legs with their hems and socks, and the shoes on the floor

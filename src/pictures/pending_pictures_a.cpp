@@ -1,6 +1,4 @@
 // Pictures not drawn yet; each line goes when its picture gets its own file.
 #include "pictures/picture_list.h"
 
-void page1_picture2() {}
-void page1_picture3() {}
 void page1_picture5() {}

@@ -4,5 +4,4 @@
 void page1_picture9() {}
 void page1_picture11() {}
 void page1_picture12() {}
-void page1_picture13() {}
 void page1_picture14() {}

@@ -1,5 +1,6 @@
 #include "services/fill.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -16,14 +17,16 @@ struct Span {
 };
 
 // First in, first out: the order in which spans are taken decides the result wherever the
-// area already holds target colours. It grows as needed; fills that end stay below a few
-// thousand pending spans on this screen, so the cap is reached only by a runaway fill.
+// area already holds target colours. It grows as needed; fills that end keep at most a few
+// thousand spans pending on this screen.
 constexpr size_t kMaxPendingSpans = size_t{1} << 20;
 
-// A tile with two adjacent rows equal to the background row can carry a fill round a cycle
-// for ever once it has painted all it will; fills that end never take this many spans in a
-// row without changing a pixel.
-constexpr long kSettledAfter = 1L << 20;
+// Rows equal to the background row are carried on whether they changed or not, and a tile
+// that has them can send a fill round the same spans without end (two such rows in a row do
+// it on most screens with a few border dots). A fill that has carried this many spans on for
+// that reason alone is taken to be running away and ends as a fill that finds no room for its
+// queue does. The program's own tiles have no such row.
+constexpr long kMaxForcedCarries = 1L << 20;
 
 class SpanQueue {
  public:
@@ -81,7 +84,7 @@ struct Extension {
 
 class Fill {
  public:
-  Fill(uint8_t border) : page_(screen().pages[0]), border_(border) {
+  explicit Fill(uint8_t border) : page_(screen().pages[0]), border_(border) {
     const Viewport& v = screen().g.viewport;
     xmin_ = v.xmin, xmax_ = v.xmax, ymin_ = v.ymin, ymax_ = v.ymax;
   }
@@ -115,7 +118,7 @@ class Fill {
     int left = ext.u, n = ext.e + r.l;
     queue_.push(sy, left, n, +1);
     process(Span{static_cast<int16_t>(sy), static_cast<int16_t>(left), static_cast<int16_t>(n), -1});
-    while (!queue_.empty() && idle_ < kSettledAfter) process(queue_.pop());
+    while (!queue_.empty()) process(queue_.pop());
   }
 
  private:
@@ -146,7 +149,6 @@ class Fill {
     const uint8_t* t = target(y) + s;
     if (std::memcmp(p, t, l) == 0) return false;
     std::memcpy(p, t, l);
-    idle_ = 0;
     return true;
   }
 
@@ -180,24 +182,28 @@ class Fill {
   }
 
   void process(Span p) {
-    ++idle_;
     int y = p.y + p.dy;
     if (y < ymin_ || y > ymax_) return;
     Run r;
     if (!scan_right(y, p.x, p.n, r)) return;
     bool f = forced(y);
     Extension ext = scan_left(y, r.s);
-    if ((ext.painted || f) && ext.e >= 2) queue_.push(y, ext.u, ext.e, -p.dy);
-    if (ext.painted || r.painted || f) queue_.push(y, ext.u, ext.e + r.l, p.dy);
+    if ((ext.painted || f) && ext.e >= 2) carry(y, ext.u, ext.e, -p.dy, ext.painted);
+    if (ext.painted || r.painted || f) carry(y, ext.u, ext.e + r.l, p.dy, ext.painted || r.painted);
     int m = r.k - r.l;
     while (m > 0) {
       if (!scan_right(y, r.s + r.l, m, r)) break;
-      if (r.painted || f) queue_.push(y, r.s, r.l, p.dy);
+      if (r.painted || f) carry(y, r.s, r.l, p.dy, r.painted);
       m = r.k - r.l;
     }
     // The last run overshoots the parent span: look back at the overshoot, less the pixel
     // beside the parent's end.
     if (m < -1) queue_.push(y, p.x + p.n + 1, -m - 1, -p.dy);
+  }
+
+  void carry(int y, int x, int n, int dy, bool painted) {
+    if (!painted && ++forced_carries_ > kMaxForcedCarries) throw out_of_memory();
+    queue_.push(y, x, n, dy);
   }
 
   uint8_t* page_;
@@ -209,7 +215,7 @@ class Fill {
   bool built_[64];
   std::array<uint8_t, kScreenWidth> target_[64];
   SpanQueue queue_;
-  long idle_ = 0;  // spans processed since a pixel last changed
+  long forced_carries_ = 0;  // spans carried on only because their row is forced
 };
 
 void check_tile(std::string_view tile) {

@@ -68,10 +68,14 @@ Loop colouring_or_sheet(bool sheet) {
 
 }  // namespace
 
+void (*canvas_fill_watch)(bool before) = nullptr;
+
 void fill_at_pointer() {
   WorkspaceState& w = workspace();
   hide_pointer();
+  if (canvas_fill_watch) canvas_fill_watch(true);
   fill_area_with_tile(at(w.mouse_x, w.mouse_y), w.current_tile, 7);
+  if (canvas_fill_watch) canvas_fill_watch(false);
   show_pointer();
 }
 

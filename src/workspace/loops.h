@@ -12,3 +12,6 @@ Loop sheet_loop();
 
 // Fill at the pointer with the current tile, bounded by the outline colour.
 void fill_at_pointer();
+// Called just before (true) and after (false) every fill at the pointer, when set; lets a
+// long-running test watch what the user's fills change.
+extern void (*canvas_fill_watch)(bool before);

@@ -17,9 +17,10 @@ struct Rect {
   int x = 0, y = 0, w = 0, h = 0;
 };
 
-// The largest scale whose 4:3 window fits the usable desktop, at least 1.
-inline int default_scale(int usable_w, int usable_h) {
-  return std::max(1, std::min(usable_w / kUnitWidth, usable_h / kUnitHeight));
+// The largest scale whose 4:3 window, with its decorations, fits the usable desktop; at
+// least 1.
+inline int default_scale(int usable_w, int usable_h, int border_w = 0, int border_h = 0) {
+  return std::max(1, std::min((usable_w - border_w) / kUnitWidth, (usable_h - border_h) / kUnitHeight));
 }
 
 // The frame's rectangle in an output of out_w x out_h pixels. A whole multiple keeps every

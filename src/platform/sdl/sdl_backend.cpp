@@ -28,8 +28,9 @@ using sdl::Geometry;
 constexpr int kSilentRate = 44100;
 // An instant click (both edges in one poll) still has to be seen by a loop pass.
 constexpr auto kMinPress = std::chrono::milliseconds(30);
-// SDL has periodic work of its own; let it run this often even when the display is quiet.
-constexpr auto kPumpInterval = std::chrono::milliseconds(50);
+// SDL has work that does not come through the display's socket (an input method's answers,
+// its own timers); let it run this often even when the display is quiet.
+constexpr auto kPumpInterval = std::chrono::milliseconds(20);
 
 volatile std::sig_atomic_t g_stop_signal = 0;
 void on_stop_signal(int) { g_stop_signal = 1; }
@@ -122,6 +123,8 @@ class SdlBackend final : public Backend {
   static void audio_callback(void* self, Uint8* stream, int len);
   void open_audio();
   void advance_silent_tones();
+  uint64_t silent_samples_due() const;
+  void lose_audio();
   bool drain_events(Input& in, bool caps_lock);
   bool display_ready(int wait_ms);
   void handle(const SDL_Event& ev, Input& in, bool caps_lock);
@@ -131,6 +134,7 @@ class SdlBackend final : public Backend {
   int button_bits(Clock::time_point now) const;
   void update_geometry();
   void toggle_fullscreen();
+  void fit_decorated_window(const SDL_Rect& usable, bool choose_scale);
   bool create_texture();
   void upload(const uint8_t* palette);
   void draw();
@@ -169,6 +173,7 @@ class SdlBackend final : public Backend {
   int audio_rate_ = kSilentRate;
   Clock::time_point silent_start_ = Clock::now();
   uint64_t silent_samples_ = 0;
+  bool silent_idle_ = true;
 
   struct sigaction old_int_ {}, old_term_{};
   bool signals_installed_ = false;
@@ -206,19 +211,16 @@ bool SdlBackend::open(const SdlOptions& options, std::string* error) {
     return false;
   }
 
-  int scale = options.scale;
-  if (scale <= 0) {
-    SDL_Rect usable;
-    scale = SDL_GetDisplayUsableBounds(0, &usable) == 0
-                ? sdl::default_scale(usable.w, usable.h)
-                : 1;
-  }
+  SDL_Rect usable{0, 0, sdl::kUnitWidth, sdl::kUnitHeight};
+  bool know_desktop = SDL_GetDisplayUsableBounds(0, &usable) == 0;
+  int scale = options.scale > 0 ? options.scale : sdl::default_scale(usable.w, usable.h);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow("TINTAVEL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              sdl::kUnitWidth * scale, sdl::kUnitHeight * scale, flags);
   if (!window_) return fail("cannot open a window");
   SDL_SetWindowMinimumSize(window_, sdl::kUnitWidth / 2, sdl::kUnitHeight / 2);
+  if (know_desktop && !options.fullscreen) fit_decorated_window(usable, options.scale <= 0);
 
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   bool driver_chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
@@ -259,6 +261,33 @@ bool SdlBackend::open(const SdlOptions& options, std::string* error) {
   return true;
 }
 
+// The title bar is known only once the window manager has taken the window; with it the
+// chosen size may no longer fit, or the window may hang off the desktop. Thin side
+// borders may go off the edge: a 1280x960 window on a 1280-wide screen is what one wants.
+void SdlBackend::fit_decorated_window(const SDL_Rect& usable, bool choose_scale) {
+  SDL_PumpEvents();
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) return;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (choose_scale) {
+    int scale = sdl::default_scale(usable.w, usable.h, 0, top + bottom);
+    if (scale * sdl::kUnitWidth < w) {
+      w = scale * sdl::kUnitWidth;
+      h = scale * sdl::kUnitHeight;
+      SDL_SetWindowSize(window_, w, h);
+    }
+  }
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  bool inside = x >= usable.x && x + w <= usable.x + usable.w && y - top >= usable.y &&
+                y + h + bottom <= usable.y + usable.h;
+  if (!inside) {
+    SDL_SetWindowPosition(window_, usable.x + std::max(0, usable.w - w) / 2,
+                          usable.y + top + std::max(0, usable.h - (h + top + bottom)) / 2);
+  }
+}
+
 bool SdlBackend::create_texture() {
   if (texture_) SDL_DestroyTexture(texture_);
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -295,13 +324,26 @@ void SdlBackend::open_audio() {
 }
 
 // Without a device the note queue still runs on real time, so tunes take their length.
+// Time that passed while nothing was queued is not the tune's: a tune queued since the last
+// poll starts now, as it would at the timer's next tick.
 void SdlBackend::advance_silent_tones() {
   if (audio_) return;
-  auto due = static_cast<uint64_t>(seconds(Clock::now() - silent_start_) * kSilentRate);
-  if (due > silent_samples_) {
-    tones_.render(nullptr, due - silent_samples_, kSilentRate);
-    silent_samples_ = due;
-  }
+  uint64_t due = silent_samples_due();
+  if (due > silent_samples_ && !silent_idle_) tones_.render(nullptr, due - silent_samples_, kSilentRate);
+  silent_samples_ = due;
+  silent_idle_ = tones_.idle();
+}
+
+uint64_t SdlBackend::silent_samples_due() const {
+  return static_cast<uint64_t>(seconds(Clock::now() - silent_start_) * kSilentRate);
+}
+
+// A device that goes away stops calling back; a tune waiting on it would never end.
+void SdlBackend::lose_audio() {
+  SDL_CloseAudioDevice(audio_);
+  audio_ = 0;
+  silent_samples_ = silent_samples_due();
+  silent_idle_ = false;
 }
 
 void SdlBackend::poll(Input& in, bool caps_lock, int idle_wait_ms) {
@@ -332,6 +374,8 @@ bool SdlBackend::drain_events(Input& in, bool caps_lock) {
     handle(ev, in, caps_lock);
     any = true;
   }
+  // An input method answers a key soon after it; look again next time.
+  if (any) must_pump_ = true;
   return any;
 }
 
@@ -369,6 +413,9 @@ void SdlBackend::handle(const SDL_Event& ev, Input& in, bool caps_lock) {
     case SDL_MOUSEBUTTONUP:
       set_mouse(ev.button.x, ev.button.y);
       press(ev.button.button, ev.type == SDL_MOUSEBUTTONDOWN);
+      break;
+    case SDL_AUDIODEVICEREMOVED:
+      if (!ev.adevice.iscapture && audio_ && ev.adevice.which == audio_) lose_audio();
       break;
     case SDL_RENDER_TARGETS_RESET:
       shown_any_ = false;
