@@ -97,8 +97,10 @@ TEST(PenRun, SheetOpensBlankWithTheSaverBoxAndTimerLabelGone) {
     EXPECT_EQ(cells_text(p, row, 3, 60), std::string(60, ' ')) << "row " << row;
   }
   // The saver box has sunk into the blue; the timer box is blank while the pen runs.
+  // (The corner pixel (0, 0) is the thumbnails' and pictures' opening plot.)
   for (int y = 0; y <= 22; ++y)
-    for (int x = 0; x <= 22; ++x) ASSERT_EQ(sheet.at(x, y), 1) << x << "," << y;
+    for (int x = 0; x <= 22; ++x)
+      if (x || y) ASSERT_EQ(sheet.at(x, y), 1) << x << "," << y;
   EXPECT_TRUE(timer_box_blank(sheet));
 
   // After Q: the saver box is back exactly as start-up drew it, and the timer ticks again.

@@ -76,7 +76,7 @@ TEST_F(MainScreen, BackgroundIsBlueAndFrameInsidesStayBlack) {
     const char* where;
     int x, y, colour;
   } spots[] = {
-      {"top-left corner", 0, 0, 1},        {"left margin", 3, 150, 1},
+      {"top-left corner", 1, 0, 1},          {"left margin", 3, 150, 1},
       {"right margin", 636, 150, 1},       {"below the bar", 320, 345, 1},
       {"between buttons", 100, 320, 1},    {"canvas inside", 250, 40, 0},
       {"palette inside", 512, 50, 0},      {"timer inside", 600, 316, 0},

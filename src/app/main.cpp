@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     std::string error;
     auto sdl = platform::make_sdl_backend(platform::SdlOptions{fullscreen, scale, mute}, &error);
     if (!sdl) {
-      std::fprintf(stderr, "tintavel: cannot open a window (%s); run headless with --headless --script FILE\n",
+      std::fprintf(stderr, "tintavel: %s; to run without a window: tintavel --headless --script FILE\n",
                    error.c_str());
       return 1;
     }

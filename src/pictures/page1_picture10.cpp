@@ -10,11 +10,13 @@ void page1_picture10() {
   run_drawing_commands("bd232br14 c7 r148 br186 r150");
   // the sun
   draw_circle(at(455, 62), 28, 7);
-  // the hull: keel, stern castle, deck, forecastle and bow, the wale, gun ports and the bowsprit
+  // the hull: keel, stern castle, deck, forecastle and bow, the wale, gun ports, stern windows
+  // and the bowsprit
   draw_circle(at(255, 175), 170, 7, {.start = 3.64f, .end = 5.78f, .aspect = 0.4f});
   run_drawing_commands(
       "bl149bd32 h30u23r44d16r226u10r94d12g36 bl315bu18r333 bl62bu14r8d8l8u8"
-      "bl40r8d8l8u8 bl40r8d8l8u8 bl40r8d8l8u8 bl40r8d8l8u8 bl40r8d8l8u8 br280bu16e28");
+      "bl40r8d8l8u8 bl40r8d8l8u8 bl40r8d8l8u8 bl40r8d8l8u8 bl40r8d8l8u8"
+      " bl74bu17r7d6l7u6 br16r7d6l7u6 br338bd1e28");
   // the mizzen mast with its flag and yards, and the sides of its two sails
   run_drawing_commands("bl318bu68 r18g4f4l18bu8d12 bl29r62 bl70bd28r80 bl80bd40r80 bl43d26");
   draw_circle(at(126, 90), 14, 7, {.start = 4.7124f, .end = 1.5708f, .aspect = 2.8f});

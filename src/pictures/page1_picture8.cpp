@@ -6,10 +6,15 @@
 // Outer space: planets, a comet, a satellite and a flying saucer.
 void page1_picture8() {
   plot_point(at(0, 0), 0);
+  // stars
+  run_drawing_commands(
+      "c7 br200bd37d6bu3bl3r6 bl43bd67d6bu3bl3r6 br177bu13d6bu3bl3r6 br127bd25d6bu3bl3r6 bl93bd9d6bu3bl3r6"
+      " bl143bd22d6bu3bl3r6 bl155bd44d6bu3bl3r6 bl51bd25d6bu3bl3r6 br122bd37d6bu3bl3r6 br97bu28d6bu3bl3r6"
+      " br27bu53d6bu3bl3r6 br172bu168d6bu3bl3r6");
   // the large planet and its coastlines
   draw_circle(at(499, 298), 200, 7, {.start = 1.5708f, .end = 3.1416f});
-  plot_point(at(365, 214), 0);
-  run_drawing_commands("c7 e5r8f3e6u1r7f2e5r2f6e2r6d3f5g3d4r1f11d4l1g5f3d6l2g6h4l4d1g7h2l8g6h5l4u6h6l6u6e3h7l2u3e5h2u7");
+  plot_point(at(365, 205), 0);
+  run_drawing_commands("c7 e6r6f2e6r6f2e5u1r4f4e3r4f7g3d3r3f5e1r7d1f6g4d5f5g5l5h3g6d7f2g5l5h4g6d7g11d3l1h4e2u11h8l4u6h6l4u5e3h6l3u6e2h4u1e6");
   plot_point(at(436, 180), 0);
   run_drawing_commands("c7 e4r8f3e4r8f7d3r4f3g3d3l7h1g4d2l5h3g4l4u3h8l4u2e3h1u3");
   // the comet: its head and the two edges of its tail

@@ -4,4 +4,3 @@
 void page1_picture9() {}
 void page1_picture11() {}
 void page1_picture12() {}
-void page1_picture14() {}

@@ -106,7 +106,7 @@ void draw_page1_thumbnails() {
   run_drawing_commands("f3d8g3");
   draw_circle(at(412, 146), 6, -1);
 
-  // 11: alphabet blocks.
+  // 11: alphabet blocks. Letters first: a text blanks its whole cell, block edges included.
   set_text_colour(12);
   set_cursor(29, 10);
   print_line("A");
