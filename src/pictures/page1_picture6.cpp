@@ -7,8 +7,8 @@
 void page1_picture6() {
   plot_point(at(0, 0), 0);
   // the curved edge of the table
-  draw_circle(at(256, 173), 400, 7, {.start = 4.0603f, .end = 5.3645f, .aspect = 0.2725f});
-  draw_circle(at(256, 181), 400, 7, {.start = 4.0603f, .end = 5.3645f, .aspect = 0.2725f});
+  draw_circle(at(256, 173), 400, 7, {.start = 4.063f, .end = 5.362f, .aspect = 0.2725f});
+  draw_circle(at(256, 181), 400, 7, {.start = 4.063f, .end = 5.362f, .aspect = 0.2725f});
   // the open book: the curved tops and bottoms of its pages
   draw_circle(at(155, 174), 95, 7, {.end = 3.1416f, .aspect = 0.19f});
   draw_circle(at(345, 174), 95, 7, {.end = 3.1416f, .aspect = 0.19f});

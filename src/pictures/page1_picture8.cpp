@@ -14,7 +14,9 @@ void page1_picture8() {
   // the large planet and its coastlines
   draw_circle(at(499, 298), 200, 7, {.start = 1.5708f, .end = 3.1416f});
   plot_point(at(365, 205), 0);
-  run_drawing_commands("c7 e6r6f2e6r6f2e5u1r4f4e3r4f7g3d3r3f5e1r7d1f6g4d5f5g5l5h3g6d7f2g5l5h4g6d7g11d3l1h4e2u11h8l4u6h6l4u5e3h6l3u6e2h4u1e6");
+  run_drawing_commands(
+      "c7 e6r6f2e6r6f2e5u1r4f4e3r4f7g3d3r3f5e1r7d1f6g4d5f5g5l5h3g6d7f2g5l5h4g6d7g11d3l1h4e2u11h8l4u6h6l4u5"
+      "e3h6l3u6e2h4u1e6");
   plot_point(at(436, 180), 0);
   run_drawing_commands("c7 e4r8f3e4r8f7d3r4f3g3d3l7h1g4d2l5h3g4l4u3h8l4u2e3h1u3");
   // the comet: its head and the two edges of its tail
@@ -32,7 +34,8 @@ void page1_picture8() {
   draw_circle(rel(0, 0), 34, 7, {.start = 2.197f, .end = 3.1416f, .aspect = 0.2f});
   // the satellite: its body, struts, crossed panels and aerial
   draw_circle(at(185, 205), 14, 7);
-  run_drawing_commands("bl14l12 u10l40d20r40u10 l40 br20bu10d20 br60bu10r12 u10r40d20l40u10 r40 bl20bu10d20 bl46bu20u8");
+  run_drawing_commands(
+      "bl14l12 u10l40d20r40u10 l40 br20bu10d20 br60bu10r12 u10r40d20l40u10 r40 bl20bu10d20 bl46bu20u8");
   // three small planets
   draw_circle(at(330, 48), 10, 7);
   draw_circle(at(318, 160), 13, 7);

@@ -21,28 +21,54 @@ void page2_picture3() {
   draw_circle(at(428, 254), 9, 7, {.start = 3.62f, .end = 3.33f});
   draw_circle(at(406, 230), 9, 7);
 
+  // the twig of the berries and its two small leaves
+  draw_circle(at(431, 213), 14, 7, {.start = 1.21f, .end = 2.77f, .aspect = 1.0f});
+  draw_circle(at(423, 195), 14, 7, {.start = 4.35f, .end = 5.91f, .aspect = 1.0f});
+  draw_circle(at(413, 201), 13, 7, {.start = 3.22f, .end = 4.79f, .aspect = 1.0f});
+  draw_circle(at(401, 215), 13, 7, {.start = 0.07f, .end = 1.65f, .aspect = 1.0f});
+  draw_line(at(407, 224), at(420, 203), 7);
+
   // the front leaves
-  draw_circle(at(290, 281), 80, 7, {.start = 2.39f, .end = 3.36f, .aspect = 1.0f});
-  draw_circle(at(172, 271), 80, 7, {.start = 5.93f, .end = 0.58f, .aspect = 1.0f});
-  draw_line(at(229, 299), at(234, 244), 7);
-  draw_circle(at(341, 268), 80, 7, {.start = 2.6f, .end = 3.53f, .aspect = 1.0f});
+  draw_circle(at(314, 289), 70, 7, {.start = 2.56f, .end = 3.26f, .aspect = 1.0f});
+  draw_circle(at(200, 291), 70, 7, {.start = 6.19f, .end = 0.63f, .aspect = 1.0f});
+  draw_line(at(257, 298), at(256, 266), 7);
+  draw_line(at(257, 286), at(248, 274), 7);
+  draw_line(at(257, 276), at(266, 264), 7);
+  draw_circle(at(290, 281), 80, 7, {.start = 2.39f, .end = 3.35f, .aspect = 1.0f});
+  draw_circle(at(172, 271), 80, 7, {.start = 0.13f, .end = 0.58f, .aspect = 1.0f});
+  draw_line(at(229, 298), at(234, 244), 7);
+  draw_line(at(232, 271), at(222, 259), 7);
+  draw_line(at(233, 257), at(242, 245), 7);
+  draw_circle(at(341, 268), 80, 7, {.start = 2.6f, .end = 3.05f, .aspect = 1.0f});
   draw_circle(at(225, 284), 80, 7, {.start = 6.11f, .end = 0.8f, .aspect = 1.0f});
-  draw_line(at(286, 299), at(279, 244), 7);
-  draw_circle(at(207, 270), 75, 7, {.start = 2.67f, .end = 3.53f, .aspect = 1.0f});
-  draw_circle(at(95, 296), 75, 7, {.start = 6.25f, .end = 0.93f, .aspect = 1.0f});
-  draw_line(at(155, 299), at(144, 255), 7);
+  draw_line(at(286, 298), at(279, 244), 7);
+  draw_line(at(282, 271), at(273, 259), 7);
+  draw_line(at(280, 257), at(289, 245), 7);
+  draw_circle(at(207, 270), 75, 7, {.start = 2.67f, .end = 3.52f, .aspect = 1.0f});
+  draw_circle(at(95, 296), 75, 7, {.start = 6.26f, .end = 0.93f, .aspect = 1.0f});
+  draw_line(at(154, 298), at(144, 255), 7);
+  draw_line(at(150, 278), at(141, 266), 7);
+  draw_line(at(147, 266), at(156, 254), 7);
   draw_circle(at(420, 298), 75, 7, {.start = 2.22f, .end = 3.14f, .aspect = 1.0f});
-  draw_circle(at(306, 270), 75, 7, {.start = 5.9f, .end = 0.45f, .aspect = 1.0f});
-  draw_line(at(359, 299), at(370, 256), 7);
-  draw_circle(at(135, 268), 75, 7, {.start = 2.61f, .end = 3.56f, .aspect = 1.0f});
-  draw_circle(at(27, 292), 75, 7, {.start = 6.2f, .end = 0.97f, .aspect = 1.0f});
-  draw_line(at(85, 299), at(74, 250), 7);
-  draw_circle(at(501, 305), 75, 7, {.start = 1.99f, .end = 3.05f, .aspect = 1.0f});
-  draw_circle(at(399, 261), 75, 7, {.start = 5.76f, .end = 0.35f, .aspect = 1.0f});
-  draw_line(at(443, 299), at(462, 255), 7);
-  draw_circle(at(86, 282), 70, 7, {.start = 2.67f, .end = 3.38f, .aspect = 1.0f});
-  draw_circle(at(-26, 298), 70, 7, {.start = 6.28f, .end = 0.76f, .aspect = 1.0f});
+  draw_circle(at(306, 270), 75, 7, {.start = 5.91f, .end = 0.45f, .aspect = 1.0f});
+  draw_line(at(360, 298), at(370, 256), 7);
+  draw_line(at(364, 279), at(355, 267), 7);
+  draw_line(at(367, 267), at(376, 255), 7);
+  draw_circle(at(135, 268), 75, 7, {.start = 2.61f, .end = 3.54f, .aspect = 1.0f});
+  draw_circle(at(27, 292), 75, 7, {.start = 6.21f, .end = 0.97f, .aspect = 1.0f});
+  draw_line(at(85, 298), at(74, 250), 7);
+  draw_line(at(80, 275), at(71, 263), 7);
+  draw_line(at(77, 262), at(86, 250), 7);
+  draw_circle(at(501, 305), 75, 7, {.start = 1.99f, .end = 3.04f, .aspect = 1.0f});
+  draw_circle(at(399, 261), 75, 7, {.start = 5.77f, .end = 0.35f, .aspect = 1.0f});
+  draw_line(at(444, 298), at(462, 255), 7);
+  draw_line(at(452, 278), at(443, 266), 7);
+  draw_line(at(457, 266), at(466, 254), 7);
+  draw_circle(at(86, 282), 70, 7, {.start = 2.67f, .end = 3.37f, .aspect = 1.0f});
+  draw_circle(at(-26, 298), 70, 7, {.start = 0.01f, .end = 0.76f, .aspect = 1.0f});
   draw_line(at(31, 298), at(26, 266), 7);
+  draw_line(at(29, 286), at(20, 274), 7);
+  draw_line(at(28, 276), at(37, 264), 7);
 
   // the head
   draw_circle(at(256, 148), 46, 7, {.aspect = 0.68f});
@@ -70,31 +96,29 @@ void page2_picture3() {
   // the body behind the leaves
   draw_circle(at(256, 222), 54, 7, {.start = 5.59f, .end = 1.25f, .aspect = 0.9f});
   draw_circle(at(256, 222), 54, 7, {.start = 1.89f, .end = 3.87f, .aspect = 0.9f});
-  draw_circle(at(256, 222), 54, 7, {.start = 4.62f, .end = 4.83f, .aspect = 0.9f});
 
   // the back leaves
   draw_circle(at(233, 259), 85, 7, {.start = 2.37f, .end = 2.98f, .aspect = 1.0f});
   draw_circle(at(125, 271), 85, 7, {.start = 5.96f, .end = 0.98f, .aspect = 1.0f});
   draw_line(at(182, 298), at(175, 226), 7);
-  draw_circle(at(390, 270), 85, 7, {.start = 2.14f, .end = 3.48f, .aspect = 1.0f});
+  draw_circle(at(390, 270), 85, 7, {.start = 2.14f, .end = 3.47f, .aspect = 1.0f});
   draw_circle(at(284, 258), 85, 7, {.start = 0.15f, .end = 0.79f, .aspect = 1.0f});
   draw_line(at(334, 297), at(341, 224), 7);
   draw_circle(at(154, 251), 85, 7, {.start = 2.26f, .end = 2.92f, .aspect = 1.0f});
   draw_circle(at(68, 265), 85, 7, {.start = 0.25f, .end = 1.18f, .aspect = 1.0f});
   draw_line(at(116, 294), at(104, 215), 7);
-  draw_circle(at(454, 264), 85, 7, {.start = 1.98f, .end = 2.86f, .aspect = 1.0f});
-  draw_circle(at(454, 264), 85, 7, {.start = 3.54f, .end = 3.55f, .aspect = 1.0f});
-  draw_circle(at(366, 252), 85, 7, {.start = 0.03f, .end = 0.89f, .aspect = 1.0f});
-  draw_line(at(405, 294), at(409, 264), 7);
-  draw_line(at(411, 252), at(411, 249), 7);
-  draw_line(at(412, 244), at(412, 242), 7);
-  draw_line(at(413, 237), at(414, 232), 7);
-  draw_line(at(414, 229), at(416, 215), 7);
-  draw_circle(at(82, 257), 80, 7, {.start = 2.28f, .end = 2.59f, .aspect = 1.0f});
+  draw_circle(at(435, 265), 85, 7, {.start = 2.1f, .end = 2.64f, .aspect = 1.0f});
+  draw_circle(at(337, 257), 85, 7, {.start = 5.79f, .end = 6.28f, .aspect = 1.0f});
+  draw_circle(at(337, 257), 85, 7, {.start = 0.07f, .end = 0.14f, .aspect = 1.0f});
+  draw_circle(at(337, 257), 85, 7, {.start = 0.27f, .end = 0.55f, .aspect = 1.0f});
+  draw_circle(at(337, 257), 85, 7, {.start = 0.69f, .end = 0.87f, .aspect = 1.0f});
+  draw_line(at(383, 296), at(388, 244), 7);
+  draw_line(at(389, 232), at(390, 220), 7);
+  draw_circle(at(82, 257), 80, 7, {.start = 2.28f, .end = 2.58f, .aspect = 1.0f});
   draw_circle(at(-2, 269), 80, 7, {.start = 0.46f, .end = 1.16f, .aspect = 1.0f});
   draw_line(at(45, 296), at(34, 223), 7);
   draw_circle(at(533, 270), 80, 7, {.start = 2.08f, .end = 2.82f, .aspect = 1.0f});
-  draw_circle(at(441, 260), 80, 7, {.start = 0.75f, .end = 0.85f, .aspect = 1.0f});
+  draw_circle(at(441, 260), 80, 7, {.start = 0.77f, .end = 0.85f, .aspect = 1.0f});
   draw_line(at(484, 298), at(491, 226), 7);
 
   // the long ears and their insides
@@ -137,7 +161,15 @@ void page2_picture3() {
   draw_circle(at(464, 88), 11, 7, {.start = 4.65f, .end = 2.18f});
   draw_circle(at(464, 88), 11, 7, {.start = 2.89f, .end = 3.24f});
   draw_circle(at(464, 88), 11, 7, {.start = 3.74f, .end = 4.18f});
+  draw_circle(at(83, 165), 18, 7, {.start = 1.3f, .end = 2.84f, .aspect = 1.0f});
+  draw_circle(at(71, 143), 18, 7, {.start = 4.44f, .end = 5.98f, .aspect = 1.0f});
   draw_line(at(64, 112), at(68, 232), 7);
-  draw_line(at(124, 156), at(126, 204), 7);
-  draw_line(at(448, 104), at(452, 248), 7);
+  draw_circle(at(122, 161), 18, 7, {.start = 3.44f, .end = 4.98f, .aspect = 1.0f});
+  draw_circle(at(110, 183), 18, 7, {.start = 0.3f, .end = 1.84f, .aspect = 1.0f});
+  draw_line(at(124, 156), at(125, 175), 7);
+  draw_line(at(125, 178), at(126, 204), 7);
+  draw_circle(at(446, 133), 18, 7, {.start = 3.44f, .end = 4.98f, .aspect = 1.0f});
+  draw_circle(at(434, 155), 18, 7, {.start = 0.3f, .end = 1.84f, .aspect = 1.0f});
+  draw_line(at(448, 104), at(449, 148), 7);
+  draw_line(at(449, 150), at(452, 248), 7);
 }

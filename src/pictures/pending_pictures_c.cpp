@@ -3,4 +3,3 @@
 
 void page1_picture9() {}
 void page1_picture11() {}
-void page1_picture12() {}

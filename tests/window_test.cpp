@@ -1,0 +1,189 @@
+// The real window under Xvfb: clicks through title, chooser, a picture, a fill and Quit
+// with its prompt, reading the window's pixels back through the display scaling.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/sdl/frame_fit.h"
+#include "test_support.h"
+
+namespace {
+
+std::string shell(const std::string& command) {
+  std::string out;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buf[256];
+    while (fgets(buf, sizeof buf, p)) out += buf;
+    pclose(p);
+  }
+  return out;
+}
+
+void pause_for(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+// A window dump from xwd: 24-bit TrueColor, 32 bits a pixel.
+struct Shot {
+  int width = 0, height = 0;
+  std::vector<uint32_t> rgb;
+  uint32_t at(int x, int y) const { return rgb[static_cast<size_t>(y) * width + x] & 0xFFFFFF; }
+};
+
+uint32_t be32(const std::string& s, size_t at) {
+  return static_cast<uint32_t>(static_cast<unsigned char>(s[at]) << 24 | static_cast<unsigned char>(s[at + 1]) << 16 |
+                               static_cast<unsigned char>(s[at + 2]) << 8 | static_cast<unsigned char>(s[at + 3]));
+}
+
+bool read_xwd(const std::string& path, Shot& shot) {
+  std::string s = read_file(path);
+  if (s.size() < 100) return false;
+  uint32_t header = be32(s, 0), bpp = be32(s, 44), line = be32(s, 48), ncolors = be32(s, 76);
+  uint32_t byte_order = be32(s, 28);
+  shot.width = static_cast<int>(be32(s, 16));
+  shot.height = static_cast<int>(be32(s, 20));
+  size_t pixels = header + ncolors * 12;
+  if (bpp != 32 || s.size() < pixels + static_cast<size_t>(line) * shot.height) return false;
+  shot.rgb.resize(static_cast<size_t>(shot.width) * shot.height);
+  for (int y = 0; y < shot.height; ++y)
+    for (int x = 0; x < shot.width; ++x) {
+      size_t i = pixels + static_cast<size_t>(y) * line + static_cast<size_t>(x) * 4;
+      auto b = [&](size_t k) { return static_cast<uint32_t>(static_cast<unsigned char>(s[i + k])); };
+      shot.rgb[static_cast<size_t>(y) * shot.width + x] =
+          byte_order == 0 ? (b(2) << 16 | b(1) << 8 | b(0)) : (b(1) << 16 | b(2) << 8 | b(3));
+    }
+  return true;
+}
+
+class Window : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (shell("for c in Xvfb xdotool xwd; do command -v $c; done | wc -l").find('3') == std::string::npos)
+      GTEST_SKIP() << "Xvfb, xdotool or xwd is not installed; the real-window test cannot run here";
+    std::string fifo = temp_path("xvfb-display");
+    std::remove(fifo.c_str());
+    xvfb_ = fork();
+    if (xvfb_ == 0) {
+      int fd = ::open(fifo.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      std::string fd_text = std::to_string(fd);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd_text.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    for (int i = 0; i < 100 && display_.empty(); ++i) {
+      pause_for(0.05);
+      std::string s = read_file(fifo);
+      if (!s.empty() && s.back() == '\n') display_ = ":" + s.substr(0, s.size() - 1);
+    }
+    if (display_.empty()) GTEST_SKIP() << "Xvfb could not start here";
+  }
+  void TearDown() override {
+    if (program_ > 0) kill(program_, SIGTERM), waitpid(program_, nullptr, 0);
+    if (xvfb_ > 0) kill(xvfb_, SIGTERM), waitpid(xvfb_, nullptr, 0);
+  }
+
+  void start_program() {
+    program_ = fork();
+    if (program_ == 0) {
+      setenv("DISPLAY", display_.c_str(), 1);
+      setenv("SDL_AUDIODRIVER", "dummy", 1);
+      setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // the X and D-Bus libraries keep what they allocate
+      execl(TINTAVEL_BIN, TINTAVEL_BIN, "--scale", "1", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    for (int i = 0; i < 100 && window_.empty(); ++i) {
+      pause_for(0.1);
+      std::istringstream ids(x("search --name '^TINTAVEL$'"));
+      ids >> window_;
+    }
+    ASSERT_FALSE(window_.empty()) << "the window never appeared";
+    std::istringstream geometry(x("getwindowgeometry --shell " + window_));
+    for (std::string line; std::getline(geometry, line);) {
+      if (line.rfind("WIDTH=", 0) == 0) width_ = std::stoi(line.substr(6));
+      if (line.rfind("HEIGHT=", 0) == 0) height_ = std::stoi(line.substr(7));
+    }
+    geometry_ = platform::sdl::make_geometry(width_, height_, width_, height_);
+  }
+
+  std::string x(const std::string& args) { return shell("DISPLAY=" + display_ + " xdotool " + args + " 2>/dev/null"); }
+
+  void click(int sx, int sy) {
+    int wx, wy;
+    platform::sdl::screen_to_window(geometry_, sx, sy, wx, wy);
+    x("mousemove --window " + window_ + " " + std::to_string(wx) + " " + std::to_string(wy));
+    pause_for(0.15);
+    x("click --window " + window_ + " 1");
+    pause_for(0.2);
+  }
+
+  Shot shot() {
+    Shot s;
+    std::string path = temp_path("window.xwd");
+    shell("DISPLAY=" + display_ + " xwd -silent -id " + window_ + " -out " + path);
+    EXPECT_TRUE(read_xwd(path, s)) << "no window dump";
+    return s;
+  }
+
+  // The colour the window shows for screen pixel (sx, sy).
+  uint32_t shown(const Shot& s, int sx, int sy) {
+    int wx, wy;
+    platform::sdl::screen_to_window(geometry_, sx, sy, wx, wy);
+    if (wx < 0 || wy < 0 || wx >= s.width || wy >= s.height) return 0xFFFFFFFF;
+    return s.at(wx, wy);
+  }
+
+  pid_t xvfb_ = -1, program_ = -1;
+  std::string display_, window_;
+  int width_ = 0, height_ = 0;
+  platform::sdl::Geometry geometry_;
+};
+
+TEST_F(Window, ClicksThroughTitleChooserPictureFillAndQuit) {
+  start_program();
+  ASSERT_GT(width_, 0);
+  pause_for(4);  // the title's lettering and flight
+  x("key --window " + window_ + " space");
+  pause_for(1.5);
+
+  Shot chooser = shot();
+  EXPECT_EQ(shown(chooser, 300, 345), 0x0000AAu) << "blue background";
+  EXPECT_EQ(shown(chooser, 10, 200), 0xAAAAAAu) << "canvas frame";
+
+  click(340, 80);  // slot 4: the car
+  click(380, 190);  // fill the rear side window with the first paint, solid 1
+  x("mousemove --window " + window_ + " 5 5");
+  pause_for(0.5);
+  Shot picture = shot();
+  EXPECT_EQ(shown(picture, 380, 190), 0x0000AAu) << "the filled window";
+  EXPECT_EQ(shown(picture, 250, 260), 0xAAAAAAu) << "the road";
+  EXPECT_EQ(shown(picture, 250, 140), 0x000000u) << "the sky stays black";
+
+  click(40, 318);  // Quit asks first
+  x("mousemove --window " + window_ + " 5 5");
+  pause_for(0.5);
+  Shot prompt = shot();
+  EXPECT_EQ(shown(prompt, 160, 160), 0xAAAAAAu) << "the prompt's grey";
+  EXPECT_EQ(shown(prompt, 182, 210), 0x55FF55u) << "the YES strip";
+
+  click(200, 200);  // YES
+  int status = -1;
+  for (int i = 0; i < 100; ++i) {
+    pause_for(0.1);
+    if (waitpid(program_, &status, WNOHANG) == program_) {
+      program_ = -1;
+      break;
+    }
+  }
+  ASSERT_EQ(program_, -1) << "the program did not end after Quit";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+}  // namespace
