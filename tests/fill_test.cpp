@@ -229,6 +229,47 @@ TEST_F(FillOrder, SolidFillStopsAtRowsAlreadyInThePaintColour) {
   EXPECT_EQ(got, want) << first_difference(got, want);
 }
 
+TEST_F(FillOrder, PocketOpeningOntoPaintColourIsEnteredOnlyIfReachedHeadingIntoIt) {
+  // Inside a colour-7 box, a pocket of colour 0 whose openings are stretches of colour 1,
+  // the paint colour. The fill goes in only where it first meets such a stretch heading into
+  // the pocket: the queue's order and the seed's upward row coming first decide which.
+  struct Case {
+    const char* name;
+    void (*draw)();
+    Point seed;
+    int x1, y1, x2, y2;  // the pocket
+    bool entered;
+  };
+  const Case cases[] = {
+      {"opening below, met from above first",
+       [] {
+         draw_box(at(125, 113), at(130, 120), 7);
+         draw_line(at(126, 120), at(132, 120), 1);
+       },
+       at(112, 113), 126, 114, 129, 119, false},
+      {"openings above and below, met from below first",
+       [] {
+         draw_box(at(131, 112), at(121, 125), 7);
+         draw_box(at(128, 108), at(136, 125), 1);
+       },
+       at(105, 115), 122, 113, 130, 124, true},
+  };
+  for (const Case& c : cases) {
+    set_screen_mode(9);
+    draw_box(at(100, 100), at(140, 130), 7);
+    c.draw();
+    Page want = snapshot();
+    for (int y = 101; y < 130; ++y)
+      for (int x = 101; x < 140; ++x) {
+        bool pocket = x >= c.x1 && x <= c.x2 && y >= c.y1 && y <= c.y2;
+        if (px(want, x, y) == 0 && (c.entered || !pocket)) px(want, x, y) = 1;
+      }
+    fill_area(c.seed, 1, 7);
+    Page got = snapshot();
+    EXPECT_EQ(got, want) << c.name << ": " << first_difference(got, want);
+  }
+}
+
 TEST_F(FillOrder, RowsEqualToTheBackgroundCarryTheFillAcrossWhatTheyLeaveUnchanged) {
   // Row 0 paints 1, row 1 paints 0 over an area of 0.
   const std::string tile("\xFF\x00\x00\x00\x00\x00\x00\x00", 8);

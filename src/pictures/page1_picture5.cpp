@@ -9,12 +9,12 @@ void page1_picture5() {
   // the plate
   draw_circle(at(215, 264), 195, 7, {.aspect = 0.15f});
   draw_circle(at(215, 264), 150, 7, {.aspect = 0.15f});
-  // rub out the plate behind the head
+  // rub out the plate behind the head before drawing it, so its outline stays whole
   draw_circle(at(215, 264), 195, 0, {.start = 1.258f, .end = 1.884f, .aspect = 0.15f});
   draw_circle(at(215, 264), 150, 0, {.start = 1.235f, .end = 1.907f, .aspect = 0.15f});
-  // the face below the brim
+  // the face below the brim; the negative start angle also draws a radius
   draw_circle(at(215, 190), 88, 7, {.start = -2.5f, .end = 0.64f});
-  // rub out the radius the arc draws
+  // rub it out; the brim drawn next puts back the arc's end point
   draw_line(at(145, 151), at(215, 190), 0);
   // the hat: brim, sides and ball
   draw_circle(at(215, 138), 92, 7, {.aspect = 0.22f});
@@ -41,7 +41,7 @@ void page1_picture5() {
   draw_circle(at(250, 178), 5, 7);
   // the nose
   draw_circle(at(215, 200), 10, 7);
-  // the wide mouth
+  // the wide mouth; its two radii make the upper lip
   draw_circle(at(215, 214), 36, 7, {.start = -2.5f, .end = -0.64f});
   // the cheeks
   draw_circle(at(161, 208), 12, 7);

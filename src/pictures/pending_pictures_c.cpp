@@ -2,4 +2,3 @@
 #include "pictures/picture_list.h"
 
 void page1_picture9() {}
-void page1_picture11() {}
