@@ -30,10 +30,10 @@ void page1_picture11() {
   draw_line(at(245, 78), at(251, 94), 7);
   run_drawing_commands("bl11bu34 r10 br11bd60 r12 bl56 r12 br6bu16 r20 bl16bu10 r12");
   // the letter B
-  run_drawing_commands("bl61bd46 l28d60r32 bl4bu32 r4 bl6bu19 l14d10r14 br4bd10 l18d22r18");
-  draw_circle(at(190, 154), 22, 7, {.start = 4.7124f, .end = 1.5708f, .aspect = 0.636f});
-  draw_circle(at(194, 184), 24, 7, {.start = 4.7124f, .end = 1.5708f, .aspect = 0.667f});
-  draw_circle(at(188, 154), 12, 7, {.start = 4.7124f, .end = 1.5708f, .aspect = 0.417f});
+  run_drawing_commands("bl61bd46 l28d60r32 bl4bu36 r4 bl6bu15 l14d10r14 br4bd10 l18d22r18");
+  draw_circle(at(190, 152), 20, 7, {.start = 4.7124f, .end = 1.5708f, .aspect = 0.6f});
+  draw_circle(at(194, 182), 24, 7, {.start = 4.7124f, .end = 1.5708f, .aspect = 0.75f});
+  draw_circle(at(188, 154), 11, 7, {.start = 4.7124f, .end = 1.5708f, .aspect = 0.4545f});
   draw_circle(at(192, 180), 14, 7, {.start = 4.7124f, .end = 1.5708f, .aspect = 0.786f});
   // the letter C
   draw_circle(at(300, 170), 30, 7, {.start = 0.685f, .end = 5.598f, .aspect = 1.0714f});
