@@ -5,8 +5,9 @@
 #   bench/idle_cpu.sh [BINARY] [SECONDS]     (defaults: build/tintavel, 10)
 #
 # Measures the title screen (its lettering shimmers while it waits for a key, so it draws
-# about 18 frames a second), then the picture chooser after one key, which waits with an
-# unchanging screen. Target: under 3% of one core while a loop waits for input.
+# about 18 frames a second), then every loop that waits for input: the chooser, colouring,
+# the confirmation prompt, the screen saver (it animates), the keyboard pen and the sheet.
+# Target: under 3% of one core while a loop waits for input.
 set -euo pipefail
 
 BIN=${1:-build/tintavel}
@@ -20,7 +21,7 @@ if [[ -z "${XVFB_INSIDE:-}" ]]; then
   exec xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp' "$0" "$BIN" "$SECONDS_TO_MEASURE"
 fi
 
-SDL_AUDIODRIVER=dummy "$BIN" >/dev/null 2>&1 &
+SDL_AUDIODRIVER=dummy "$BIN" --scale 1 >/dev/null 2>&1 &
 PID=$!
 trap 'kill "$PID" 2>/dev/null || true; wait "$PID" 2>/dev/null || true' EXIT
 
@@ -49,7 +50,24 @@ echo "title screen (animated): $(measure)% of one core over ${SECONDS_TO_MEASURE
 if command -v xdotool >/dev/null; then
   WIN=$(xdotool search --sync --name '^TINTAVEL$' | head -n1)
   xdotool windowfocus "$WIN" 2>/dev/null || true
+  # At --scale 1 the window is 640x480: x as on the screen, y stretched by 480/350.
+  click() {
+    xdotool mousemove --window "$WIN" "$1" "$(awk -v y="$2" 'BEGIN { printf "%d", (y + 0.5) * 480 / 350 }')"
+    sleep 0.2
+    xdotool click --window "$WIN" 1
+    sleep 1
+    xdotool mousemove --window "$WIN" 600 200   # off the buttons, over the palette
+  }
+  report() { echo "$1 $(measure)% of one core over ${SECONDS_TO_MEASURE}s"; }
   xdotool key --window "$WIN" space
   sleep "$SETTLE"
-  echo "picture chooser (idle):  $(measure)% of one core over ${SECONDS_TO_MEASURE}s"
+  report "picture chooser (idle): "
+  click 340 80;  report "colouring loop:         "
+  click 40 318;  report "confirmation prompt:    "
+  click 290 200; click 10 10; report "screen saver:           "
+  xdotool key --window "$WIN" space; sleep 1
+  click 280 318; click 200 200; sleep 1
+  click 430 245; report "keyboard pen:           "
+  xdotool key --window "$WIN" q; sleep 1   # Caps Lock is on: q gives Q
+  report "sheet loop:             "
 fi

@@ -284,14 +284,18 @@ TEST_F(FillOrder, RowsEqualToTheBackgroundCarryTheFillAcrossWhatTheyLeaveUnchang
   for (const Case& c : cases) {
     set_screen_mode(9);
     draw_area(0);
+    // The lower right part is reached only through the second run of row 151, which the
+    // fill leaves unchanged.
+    plot_point(at(200, 151), 7);
+    draw_line(at(200, 152), at(200, kB), 7);
     Page want = snapshot();
     for (int y = kT + 1; y < kB; ++y)
       for (int x = kL + 1; x < kR; ++x)
-        if (y % 2 == 0 && (c.whole_area || y == 150)) px(want, x, y) = 1;
+        if (px(want, x, y) == 0 && y % 2 == 0 && (c.whole_area || y == 150)) px(want, x, y) = 1;
     if (c.background)
-      fill_area_with_tile(at(200, 150), tile, 7, std::string_view(*c.background));
+      fill_area_with_tile(at(150, 150), tile, 7, std::string_view(*c.background));
     else
-      fill_area_with_tile(at(200, 150), tile, 7);
+      fill_area_with_tile(at(150, 150), tile, 7);
     Page got = snapshot();
     EXPECT_EQ(got, want) << "background " << (c.background ? "FF" : "none") << ": "
                          << first_difference(got, want);

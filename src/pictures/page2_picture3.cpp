@@ -13,8 +13,8 @@ void page2_picture3() {
   draw_line(at(280, 224), at(280, 227), 7);
 
   // the berries
-  draw_circle(at(404, 246), 9, 7);
-  draw_circle(at(420, 240), 9, 7);
+  draw_circle(at(405, 246), 9, 7);
+  draw_circle(at(420, 239), 9, 7);
   draw_circle(at(388, 238), 9, 7);
   draw_circle(at(412, 258), 9, 7);
   draw_circle(at(396, 260), 9, 7, {.start = 0.46f, .end = 6.2f});
@@ -111,8 +111,8 @@ void page2_picture3() {
   draw_line(at(116, 294), at(104, 215), 7);
   draw_circle(at(435, 266), 85, 7, {.start = 2.09f, .end = 2.63f, .aspect = 1.0f});
   draw_circle(at(338, 256), 85, 7, {.start = 5.77f, .end = 6.26f, .aspect = 1.0f});
-  draw_circle(at(338, 256), 85, 7, {.start = 0.07f, .end = 0.13f, .aspect = 1.0f});
-  draw_circle(at(338, 256), 85, 7, {.start = 0.25f, .end = 0.53f, .aspect = 1.0f});
+  draw_circle(at(338, 256), 85, 7, {.start = 0.07f, .end = 0.14f, .aspect = 1.0f});
+  draw_circle(at(338, 256), 85, 7, {.start = 0.26f, .end = 0.53f, .aspect = 1.0f});
   draw_circle(at(338, 256), 85, 7, {.start = 0.66f, .end = 0.86f, .aspect = 1.0f});
   draw_line(at(383, 296), at(388, 244), 7);
   draw_line(at(389, 233), at(390, 220), 7);
@@ -163,15 +163,13 @@ void page2_picture3() {
   draw_circle(at(464, 88), 11, 7, {.start = 4.65f, .end = 2.18f});
   draw_circle(at(464, 88), 11, 7, {.start = 2.89f, .end = 3.24f});
   draw_circle(at(464, 88), 11, 7, {.start = 3.74f, .end = 4.18f});
-  draw_circle(at(83, 165), 18, 7, {.start = 1.3f, .end = 2.84f, .aspect = 1.0f});
-  draw_circle(at(71, 143), 18, 7, {.start = 4.44f, .end = 5.98f, .aspect = 1.0f});
-  draw_line(at(64, 112), at(68, 232), 7);
-  draw_circle(at(122, 161), 18, 7, {.start = 3.44f, .end = 4.98f, .aspect = 1.0f});
-  draw_circle(at(110, 183), 18, 7, {.start = 0.3f, .end = 1.84f, .aspect = 1.0f});
-  draw_line(at(124, 156), at(125, 175), 7);
-  draw_line(at(125, 178), at(126, 204), 7);
-  draw_circle(at(446, 133), 18, 7, {.start = 3.44f, .end = 4.98f, .aspect = 1.0f});
-  draw_circle(at(434, 155), 18, 7, {.start = 0.3f, .end = 1.84f, .aspect = 1.0f});
-  draw_line(at(448, 104), at(449, 148), 7);
-  draw_line(at(449, 150), at(452, 248), 7);
+  draw_circle(at(82, 165), 18, 7, {.start = 1.3f, .end = 2.84f, .aspect = 1.0f});
+  draw_circle(at(70, 143), 18, 7, {.start = 4.44f, .end = 5.98f, .aspect = 1.0f});
+  draw_line(at(64, 112), at(66, 228), 7);
+  draw_circle(at(119, 161), 18, 7, {.start = 3.44f, .end = 4.98f, .aspect = 1.0f});
+  draw_circle(at(107, 183), 18, 7, {.start = 0.3f, .end = 1.84f, .aspect = 1.0f});
+  draw_line(at(124, 156), at(125, 203), 7);
+  draw_circle(at(444, 133), 18, 7, {.start = 3.44f, .end = 4.98f, .aspect = 1.0f});
+  draw_circle(at(432, 155), 18, 7, {.start = 0.3f, .end = 1.84f, .aspect = 1.0f});
+  draw_line(at(448, 104), at(450, 250), 7);
 }
