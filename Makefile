@@ -32,6 +32,7 @@ bench: release
 	cmake --build build -j $(JOBS) --target benchmarks
 	./build/bench/fill_bench
 	./build/bench/screen_bench
+	bench/idle_cpu.sh build/tintavel 10
 
 clean:
 	rm -rf build build-asan build-fuzz

@@ -68,7 +68,6 @@ struct FillScreen : ::testing::Test {
     draw_box(at(kL, kT), at(kR, kB), 7);
     if (inside_colour != 0) fill_box(at(kL + 1, kT + 1), at(kR - 1, kB - 1), inside_colour);
   }
-  static bool inside(int x, int y) { return x > kL && x < kR && y > kT && y < kB; }
 };
 
 struct FillSolid : FillScreen {};

@@ -7,7 +7,8 @@
 void page1_picture11() {
   plot_point(at(0, 0), 0);
   // the bottom row of blocks, D E F, with the tops and the side left in view
-  run_drawing_commands("br80bd210 c7r330d80l330u80 br110 d80 br110bu80 d80 bl198bu96 r33 br242 r55d80");
+  run_drawing_commands(
+      "br80bd210 c7r330d80l330u80 br110 d80 br110bu80 d80 bl198bu96 r33 br242 r55d80");
   draw_line(at(80, 210), at(102, 194), 7);
   draw_line(at(410, 210), at(432, 194), 7);
   draw_line(at(432, 274), at(410, 290), 7);

@@ -15,11 +15,11 @@ void page1_picture14() {
       "bu34 u8 bd76 d8 bl34bu42 l8 br76 r8 bl18bu20 e7 bl55bd7 h7 br55bd47 f7 bl55bu7 g7");
   // the launch tower with its ten platforms and the mast on top
   run_drawing_commands(
-      "bl324bd151 u198r36d198 bl44bu18 r52 bu18 l52 bu18 r52 bu18 l52 bu18 r52 bu18 l52 bu18 r52 bu18 "
-      "l52 bu18 r52 bu18 l52 br26bu18 u20");
+      "bl324bd151 u198r36d198 bl44bu18 r52 bu18 l52 bu18 r52 bu18 l52 bu18 r52 bu18 l52 bu18 r52 "
+      "bu18 l52 bu18 r52 bu18 l52 br26bu18 u20");
   run_drawing_commands(
-      "bl18bd20 f18e18 bl36bd36 e18f18 bl36 f18e18 bl36bd36 e18f18 bl36 f18e18 bl36bd36 e18f18 bl36 "
-      "f18e18 bl36bd36 e18f18 bl36 f18e18 bl36bd36 e18f18 bl36 f18e18");
+      "bl18bd20 f18e18 bl36bd36 e18f18 bl36 f18e18 bl36bd36 e18f18 bl36 f18e18 bl36bd36 e18f18 "
+      "bl36 f18e18 bl36bd36 e18f18 bl36 f18e18 bl36bd36 e18f18 bl36 f18e18");
   // the fuel tank with its pointed top and its bands
   run_drawing_commands("br79bd6 u144r70d144 bl70bu120 r70 bl70bd10 r70");
   draw_circle(at(270, 100), 70, 7, {.start = 2.094f, .end = 3.1416f, .aspect = 0.957f});

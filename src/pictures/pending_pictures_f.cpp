@@ -2,6 +2,5 @@
 #include "pictures/picture_list.h"
 
 void page2_picture2() {}
-void page2_picture4() {}
 void page2_picture5() {}
 void page2_picture8() {}

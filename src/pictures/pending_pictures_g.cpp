@@ -6,4 +6,3 @@ void page2_picture10() {}
 void page2_picture11() {}
 void page2_picture12() {}
 void page2_picture13() {}
-void page2_picture15() {}

@@ -26,7 +26,7 @@ constexpr size_t kMaxPendingSpans = size_t{1} << 20;
 // it on most screens with a few border dots). A fill that has carried this many spans on for
 // that reason alone is taken to be running away and ends as a fill that finds no room for its
 // queue does. The program's own tiles have no such row.
-constexpr long kMaxForcedCarries = 1L << 20;
+constexpr long kMaxForcedCarries = 1L << 17;
 
 class SpanQueue {
  public:
