@@ -51,9 +51,6 @@ void page2_picture4() {
   draw_circle(at(112, 63), 24, 7, {.start = 5.7f, .end = 1.94f});
   plot_point(at(66, 214));
   run_drawing_commands("c7 e8u67 br16 d67f8l32 bl42bu14 e3f3e3f3 br60bd4 e3f3e3f3");
-  draw_circle(at(64, 78), 12, 7, {.start = 3.5f, .end = 5.6f});
-  draw_circle(at(104, 96), 12, 7, {.start = 3.5f, .end = 5.6f});
-  draw_circle(at(62, 112), 12, 7, {.start = 3.5f, .end = 5.6f});
 
   // the log cabin: roof with its round window, chimney, logs, window and door
   draw_circle(at(444, 138), 8, 7);
