@@ -153,13 +153,17 @@ void page2_picture1() {
   outline(tip_line);
   draw_line(at(408, 266), at(409, 280), 7);
 
-  // three clusters of flowers on their stems
+  // three clusters of flowers on their stems; each flower is its centre and the petals showing
+  // round it, and the front flower of a cluster hides parts of the two behind it
+
+  // the cluster by the fox's paws
   draw_circle(at(48, 184), 7, 7);
   draw_circle(at(48, 176), 8, 7, {.start = 4.93f, .end = 4.5f, .aspect = 0.55f});
   draw_circle(at(37, 183), 7, 7, {.start = 0.27f, .end = 5.75f, .aspect = 0.6f});
   draw_circle(at(59, 183), 7, 7, {.start = 3.67f, .end = 2.87f, .aspect = 0.6f});
   draw_circle(at(41, 191), 7, 7, {.start = 1.03f, .end = 0.88f, .aspect = 0.6f});
   draw_circle(at(55, 191), 7, 7, {.start = 2.26f, .end = 2.11f, .aspect = 0.6f});
+
   draw_circle(at(64, 164), 7, 7);
   draw_circle(at(64, 156), 8, 7, {.start = 4.93f, .end = 4.5f, .aspect = 0.55f});
   draw_circle(at(53, 163), 7, 7, {.start = 0.27f, .end = 5.75f, .aspect = 0.6f});
@@ -167,6 +171,7 @@ void page2_picture1() {
   draw_circle(at(57, 171), 7, 7, {.start = 1.03f, .end = 3.69f, .aspect = 0.6f});
   draw_circle(at(57, 171), 7, 7, {.start = 4.24f, .end = 0.88f, .aspect = 0.6f});
   draw_circle(at(71, 171), 7, 7, {.start = 2.26f, .end = 2.11f, .aspect = 0.6f});
+
   draw_circle(at(34, 160), 7, 7);
   draw_circle(at(34, 152), 8, 7, {.start = 4.93f, .end = 4.5f, .aspect = 0.55f});
   draw_circle(at(23, 159), 7, 7, {.start = 0.27f, .end = 5.75f, .aspect = 0.6f});
@@ -175,18 +180,22 @@ void page2_picture1() {
   draw_circle(at(27, 167), 7, 7, {.start = 1.03f, .end = 0.88f, .aspect = 0.6f});
   draw_circle(at(41, 167), 7, 7, {.start = 2.26f, .end = 2.11f, .aspect = 0.6f});
   draw_line(at(48, 192), at(44, 280), 7);
+
+  // the cluster in front of the rock
   draw_circle(at(338, 256), 7, 7);
   draw_circle(at(338, 248), 8, 7, {.start = 4.93f, .end = 4.5f, .aspect = 0.55f});
   draw_circle(at(327, 255), 7, 7, {.start = 0.27f, .end = 5.75f, .aspect = 0.6f});
   draw_circle(at(349, 255), 7, 7, {.start = 3.67f, .end = 2.87f, .aspect = 0.6f});
   draw_circle(at(331, 263), 7, 7, {.start = 1.03f, .end = 0.88f, .aspect = 0.6f});
   draw_circle(at(345, 263), 7, 7, {.start = 2.26f, .end = 2.11f, .aspect = 0.6f});
+
   draw_circle(at(352, 232), 7, 7);
   draw_circle(at(352, 224), 8, 7, {.start = 4.93f, .end = 4.5f, .aspect = 0.55f});
   draw_circle(at(341, 231), 7, 7, {.start = 0.27f, .end = 5.75f, .aspect = 0.6f});
   draw_circle(at(363, 231), 7, 7, {.start = 3.67f, .end = 2.87f, .aspect = 0.6f});
   draw_circle(at(345, 239), 7, 7, {.start = 1.03f, .end = 0.88f, .aspect = 0.6f});
   draw_circle(at(359, 239), 7, 7, {.start = 2.26f, .end = 2.11f, .aspect = 0.6f});
+
   draw_circle(at(322, 236), 7, 7);
   draw_circle(at(322, 228), 8, 7, {.start = 4.93f, .end = 4.5f, .aspect = 0.55f});
   draw_circle(at(311, 235), 7, 7, {.start = 0.27f, .end = 5.75f, .aspect = 0.6f});
@@ -196,18 +205,22 @@ void page2_picture1() {
   draw_circle(at(329, 243), 7, 7, {.start = 2.26f, .end = 5.19f, .aspect = 0.6f});
   draw_circle(at(329, 243), 7, 7, {.start = 5.73f, .end = 2.11f, .aspect = 0.6f});
   draw_line(at(339, 264), at(340, 280), 7);
+
+  // the cluster under the sun
   draw_circle(at(465, 199), 7, 7);
   draw_circle(at(465, 191), 8, 7, {.start = 4.93f, .end = 4.5f, .aspect = 0.55f});
   draw_circle(at(454, 198), 7, 7, {.start = 0.27f, .end = 5.75f, .aspect = 0.6f});
   draw_circle(at(476, 198), 7, 7, {.start = 3.67f, .end = 2.87f, .aspect = 0.6f});
   draw_circle(at(458, 206), 7, 7, {.start = 1.03f, .end = 0.88f, .aspect = 0.6f});
   draw_circle(at(472, 206), 7, 7, {.start = 2.26f, .end = 2.11f, .aspect = 0.6f});
+
   draw_circle(at(477, 176), 7, 7);
   draw_circle(at(477, 168), 8, 7, {.start = 4.93f, .end = 4.5f, .aspect = 0.55f});
   draw_circle(at(466, 175), 7, 7, {.start = 0.27f, .end = 5.75f, .aspect = 0.6f});
   draw_circle(at(488, 175), 7, 7, {.start = 3.67f, .end = 2.87f, .aspect = 0.6f});
   draw_circle(at(470, 183), 7, 7, {.start = 1.03f, .end = 0.88f, .aspect = 0.6f});
   draw_circle(at(484, 183), 7, 7, {.start = 2.26f, .end = 2.11f, .aspect = 0.6f});
+
   draw_circle(at(453, 179), 7, 7);
   draw_circle(at(453, 171), 8, 7, {.start = 4.93f, .end = 4.5f, .aspect = 0.55f});
   draw_circle(at(442, 178), 7, 7, {.start = 0.27f, .end = 5.75f, .aspect = 0.6f});

@@ -3,6 +3,8 @@
 #include "services/screen.h"
 
 // Rabbit in the leaves: a rabbit looking over tall leaves, three flowers on stems and berries.
+// Drawn from the front backwards: each outline stops where a nearer one already stands, so
+// every leaf, petal and berry is one area of its own.
 void page2_picture3() {
   // the front paws, resting on the leaves
   draw_circle(at(236, 220), 13, 7, {.aspect = 0.65f});
@@ -28,42 +30,49 @@ void page2_picture3() {
   draw_circle(at(401, 215), 13, 7, {.start = 6.26f, .end = 1.74f, .aspect = 1.0f});
   draw_line(at(407, 224), at(420, 203), 7);
 
-  // the front leaves
+  // the front leaves, each with its midrib and two veins
   draw_circle(at(314, 289), 70, 7, {.start = 2.54f, .end = 3.26f, .aspect = 1.0f});
   draw_circle(at(200, 291), 70, 7, {.start = 6.19f, .end = 0.65f, .aspect = 1.0f});
   draw_line(at(257, 298), at(256, 266), 7);
   draw_line(at(257, 286), at(249, 276), 7);
   draw_line(at(257, 276), at(262, 269), 7);
+
   draw_circle(at(290, 281), 80, 7, {.start = 2.39f, .end = 3.35f, .aspect = 1.0f});
   draw_circle(at(172, 271), 80, 7, {.start = 0.13f, .end = 0.58f, .aspect = 1.0f});
   draw_line(at(229, 298), at(234, 244), 7);
   draw_line(at(232, 271), at(224, 261), 7);
   draw_line(at(233, 257), at(241, 247), 7);
+
   draw_circle(at(341, 268), 80, 7, {.start = 2.6f, .end = 3.05f, .aspect = 1.0f});
   draw_circle(at(225, 284), 80, 7, {.start = 6.11f, .end = 0.8f, .aspect = 1.0f});
   draw_line(at(286, 298), at(279, 244), 7);
   draw_line(at(282, 270), at(274, 260), 7);
   draw_line(at(280, 257), at(288, 247), 7);
+
   draw_circle(at(206, 269), 75, 7, {.start = 2.66f, .end = 3.53f, .aspect = 1.0f});
   draw_circle(at(95, 297), 75, 7, {.start = 6.28f, .end = 0.96f, .aspect = 1.0f});
   draw_line(at(154, 298), at(144, 255), 7);
   draw_line(at(149, 278), at(141, 268), 7);
   draw_line(at(146, 266), at(154, 257), 7);
+
   draw_circle(at(420, 298), 75, 7, {.start = 2.2f, .end = 3.14f, .aspect = 1.0f});
   draw_circle(at(307, 270), 75, 7, {.start = 5.91f, .end = 0.46f, .aspect = 1.0f});
   draw_line(at(360, 298), at(370, 256), 7);
   draw_line(at(365, 279), at(357, 269), 7);
   draw_line(at(368, 267), at(376, 257), 7);
+
   draw_circle(at(135, 269), 75, 7, {.start = 2.58f, .end = 3.53f, .aspect = 1.0f});
   draw_circle(at(28, 291), 75, 7, {.start = 6.19f, .end = 0.97f, .aspect = 1.0f});
   draw_line(at(85, 298), at(75, 250), 7);
   draw_line(at(80, 275), at(72, 265), 7);
   draw_line(at(78, 262), at(86, 252), 7);
+
   draw_circle(at(501, 305), 75, 7, {.start = 1.96f, .end = 3.04f, .aspect = 1.0f});
   draw_circle(at(400, 261), 75, 7, {.start = 5.77f, .end = 0.36f, .aspect = 1.0f});
   draw_line(at(444, 298), at(463, 255), 7);
   draw_line(at(453, 278), at(445, 268), 7);
   draw_line(at(458, 266), at(466, 256), 7);
+
   draw_circle(at(85, 280), 70, 7, {.start = 2.68f, .end = 3.39f, .aspect = 1.0f});
   draw_circle(at(-27, 300), 70, 7, {.start = 0.04f, .end = 0.81f, .aspect = 1.0f});
   draw_line(at(30, 298), at(25, 266), 7);
@@ -97,18 +106,21 @@ void page2_picture3() {
   draw_circle(at(256, 222), 54, 7, {.start = 5.59f, .end = 1.25f, .aspect = 0.9f});
   draw_circle(at(256, 222), 54, 7, {.start = 1.89f, .end = 3.87f, .aspect = 0.9f});
 
-  // the back leaves
+  // the back leaves, each with its midrib
   draw_circle(at(234, 260), 85, 7, {.start = 2.33f, .end = 2.99f, .aspect = 1.0f});
   draw_circle(at(127, 269), 85, 7, {.start = 5.94f, .end = 6.09f, .aspect = 1.0f});
   draw_circle(at(127, 269), 85, 7, {.start = 0.04f, .end = 0.32f, .aspect = 1.0f});
   draw_circle(at(127, 269), 85, 7, {.start = 0.43f, .end = 0.98f, .aspect = 1.0f});
   draw_line(at(183, 297), at(177, 225), 7);
+
   draw_circle(at(390, 270), 85, 7, {.start = 2.13f, .end = 3.47f, .aspect = 1.0f});
   draw_circle(at(284, 258), 85, 7, {.start = 0.15f, .end = 0.8f, .aspect = 1.0f});
   draw_line(at(334, 297), at(341, 224), 7);
+
   draw_circle(at(154, 251), 85, 7, {.start = 2.25f, .end = 2.91f, .aspect = 1.0f});
   draw_circle(at(68, 265), 85, 7, {.start = 0.21f, .end = 1.19f, .aspect = 1.0f});
   draw_line(at(116, 294), at(104, 215), 7);
+
   draw_circle(at(435, 266), 85, 7, {.start = 2.08f, .end = 2.63f, .aspect = 1.0f});
   draw_circle(at(338, 256), 85, 7, {.start = 5.77f, .end = 6.26f, .aspect = 1.0f});
   draw_circle(at(338, 256), 85, 7, {.start = 0.07f, .end = 0.14f, .aspect = 1.0f});
@@ -116,9 +128,11 @@ void page2_picture3() {
   draw_circle(at(338, 256), 85, 7, {.start = 0.66f, .end = 0.87f, .aspect = 1.0f});
   draw_line(at(383, 296), at(388, 244), 7);
   draw_line(at(389, 233), at(390, 220), 7);
+
   draw_circle(at(82, 257), 80, 7, {.start = 2.26f, .end = 2.58f, .aspect = 1.0f});
   draw_circle(at(-2, 269), 80, 7, {.start = 0.45f, .end = 1.17f, .aspect = 1.0f});
   draw_line(at(45, 296), at(34, 223), 7);
+
   draw_circle(at(533, 270), 80, 7, {.start = 2.06f, .end = 2.83f, .aspect = 1.0f});
   draw_circle(at(441, 260), 80, 7, {.start = 0.77f, .end = 0.86f, .aspect = 1.0f});
   draw_line(at(484, 298), at(491, 226), 7);
@@ -129,7 +143,7 @@ void page2_picture3() {
   draw_circle(at(236, 94), 34, 7, {.start = 5.45f, .end = 4.16f, .aspect = 3.6f});
   draw_circle(at(276, 94), 34, 7, {.start = 5.27f, .end = 3.97f, .aspect = 3.6f});
 
-  // three flowers on their stems
+  // three flowers, each a centre ringed by five petals
   draw_circle(at(64, 100), 8, 7);
   draw_circle(at(64, 88), 11, 7, {.start = 5.02f, .end = 4.42f});
   draw_circle(at(48, 96), 11, 7, {.start = 6.2f, .end = 0.26f});
@@ -141,6 +155,7 @@ void page2_picture3() {
   draw_circle(at(80, 96), 11, 7, {.start = 4.65f, .end = 2.18f});
   draw_circle(at(80, 96), 11, 7, {.start = 2.89f, .end = 3.24f});
   draw_circle(at(80, 96), 11, 7, {.start = 3.74f, .end = 4.18f});
+
   draw_circle(at(124, 144), 8, 7);
   draw_circle(at(124, 132), 11, 7, {.start = 5.02f, .end = 4.42f});
   draw_circle(at(108, 140), 11, 7, {.start = 6.2f, .end = 0.26f});
@@ -152,6 +167,7 @@ void page2_picture3() {
   draw_circle(at(140, 140), 11, 7, {.start = 4.65f, .end = 2.18f});
   draw_circle(at(140, 140), 11, 7, {.start = 2.89f, .end = 3.24f});
   draw_circle(at(140, 140), 11, 7, {.start = 3.74f, .end = 4.18f});
+
   draw_circle(at(448, 92), 8, 7);
   draw_circle(at(448, 80), 11, 7, {.start = 5.02f, .end = 4.42f});
   draw_circle(at(432, 88), 11, 7, {.start = 6.2f, .end = 0.26f});
@@ -163,6 +179,8 @@ void page2_picture3() {
   draw_circle(at(464, 88), 11, 7, {.start = 4.65f, .end = 2.18f});
   draw_circle(at(464, 88), 11, 7, {.start = 2.89f, .end = 3.24f});
   draw_circle(at(464, 88), 11, 7, {.start = 3.74f, .end = 4.18f});
+
+  // their stems, each with a leaf
   draw_circle(at(82, 165), 18, 7, {.start = 1.23f, .end = 2.91f, .aspect = 1.0f});
   draw_circle(at(70, 143), 18, 7, {.start = 4.38f, .end = 6.05f, .aspect = 1.0f});
   draw_line(at(64, 112), at(66, 228), 7);
