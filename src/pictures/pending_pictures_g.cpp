@@ -2,7 +2,4 @@
 #include "pictures/picture_list.h"
 
 void page2_picture9() {}
-void page2_picture10() {}
 void page2_picture11() {}
-void page2_picture12() {}
-void page2_picture13() {}

@@ -29,13 +29,17 @@ float clock_seconds() {
   return static_cast<float>(h / 100) + static_cast<float>(h % 100) / 100.0f;
 }
 
+ClockStart::ClockStart() : start_(clock_seconds()), last_(start_) {}
+
+bool ClockStart::reached(float d) {
+  float t = clock_seconds();
+  if (t < last_) offset_ += 86400.0f;  // midnight passed
+  last_ = t;
+  return !(start_ + d > t + offset_);
+}
+
 void wait_seconds(float d) {
-  float t0 = clock_seconds();
-  float last = t0, offset = 0;
-  for (;;) {
-    float t = clock_seconds();
-    if (t < last) offset += 86400.0f;  // midnight passed
-    last = t;
-    if (!(t0 + d > t + offset)) return;
+  ClockStart start;
+  while (!start.reached(d)) {
   }
 }

@@ -13,16 +13,12 @@ namespace {
 // On a desktop the window would vanish at once; hold the screen until a key, a click or
 // three seconds.
 void hold_for_a_moment() {
-  float t0 = clock_seconds(), last = t0, offset = 0;
-  for (;;) {
+  ClockStart start;
+  while (!start.reached(3.0f)) {
     if (!read_key().empty()) return;
     int x, y, b = 0;
     read_mouse(x, y, b);
     if (b) return;
-    float t = clock_seconds();
-    if (t < last) offset += 86400.0f;
-    last = t;
-    if (t + offset >= t0 + 3.0f) return;
   }
 }
 

@@ -68,13 +68,8 @@ void timer_tick() {
 }
 
 void sound_alarm() {
-  // The clock restarts at midnight; count the seconds across it.
-  float t0 = clock_seconds(), last = t0, offset = 0;
-  for (;;) {
-    float t = clock_seconds();
-    if (t < last) offset += 86400.0f;
-    last = t;
-    if (!(t + offset < t0 + 3.0f)) break;
+  ClockStart start;
+  while (!start.reached(3.0f)) {
     play_music("T100 o3 L6 fc");
     set_text_colour(10);
     set_cursor(40, 69);
