@@ -31,10 +31,14 @@ void page2_picture4() {
   draw_line(at(90, 146), at(406, 146), 7);
   draw_line(at(482, 146), at(499, 146), 7);
   draw_circle(at(258, 166), 84, 7, {.end = 3.1416f, .aspect = 0.14f});
-  draw_line(at(14, 298), at(174, 166), 7);
-  draw_line(at(499, 298), at(342, 166), 7);
+  draw_line(at(174, 166), at(136, 196), 7);
+  draw_line(at(136, 196), at(100, 206), 7);
+  draw_line(at(100, 206), at(14, 282), 7);
+  draw_line(at(342, 166), at(372, 194), 7);
+  draw_line(at(372, 194), at(384, 214), 7);
+  draw_line(at(384, 214), at(498, 290), 7);
   run_drawing_commands(
-      "bl106bd6r18 bl64bd14r18 br92bu2r20 bl160bd22r20 br150bu2r18 bl228bd36r22 br218bu8r22"
+      "bl262bu118r18 bl64bd14r18 br92bu2r20 bl160bd22r20 br150bu2r18 bl228bd36r22 br218bu8r22"
       " bl286bd38r22 br272bu4r22");
   draw_circle(at(118, 256), 16, 7, {.aspect = 0.35f});
   draw_circle(at(148, 280), 12, 7, {.aspect = 0.35f});
@@ -49,8 +53,8 @@ void page2_picture4() {
   draw_circle(at(112, 113), 24, 7, {.start = 4.34f, .end = 0.58f});
   draw_circle(at(124, 88), 24, 7, {.start = 5.03f, .end = 1.25f});
   draw_circle(at(112, 63), 24, 7, {.start = 5.7f, .end = 1.94f});
-  plot_point(at(66, 214));
-  run_drawing_commands("c7 e8u67 br16 d67f8l32 bl42bu14 e3f3e3f3 br60bd4 e3f3e3f3");
+  plot_point(at(66, 200));
+  run_drawing_commands("c7 e8u53 br16 d53f8l32 bl36bu4 e4f4e4f4 bl6bd30 e4f4e4f4");
 
   // the log cabin: roof with its round window, chimney, logs, window and door
   draw_circle(at(444, 138), 8, 7);
@@ -75,7 +79,7 @@ void page2_picture4() {
   run_drawing_commands("c7 bu12 d24l24u24r24");
   draw_circle(at(461, 180), 11, 7, {.end = 3.1416f});
   run_drawing_commands("c7 br11 d24l22u24");
-  run_drawing_commands("bl20bd52 e3f3e3f3 br24bu18 e3f3e3f3");
+  run_drawing_commands("bl20bd52 e4f4e4f4 br20bu18 e4f4e4f4");
 
   // the jetty: its deck, the planks and the end
   draw_line(at(196, 298), at(238, 210), 7);

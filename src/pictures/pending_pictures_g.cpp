@@ -2,4 +2,3 @@
 #include "pictures/picture_list.h"
 
 void page2_picture9() {}
-void page2_picture11() {}
