@@ -3,12 +3,10 @@
 #include <cstdint>
 
 int row_bits_value(std::string_view digits) {
-  long sum = 0, weight = 1;
-  for (size_t i = digits.size(); i-- > 0; weight *= 2) {
-    if (digits[i] == '1') sum += weight;
-    if (weight > (1L << 40)) break;  // longer rows than any pointer row add nothing meaningful
-  }
-  sum &= 0xFFFF;
+  // Weights of 2^16 and above vanish in the 16-bit result.
+  long sum = 0;
+  for (size_t k = 0; k < digits.size() && k < 16; ++k)
+    if (digits[digits.size() - 1 - k] == '1') sum += 1L << k;
   if (sum > 32767) sum -= 65536;
   return static_cast<int>(sum);
 }
