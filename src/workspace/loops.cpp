@@ -24,11 +24,12 @@ void timer_entry() {
   show_pointer();
 }
 
-// What a press in the colouring or sheet loop did.
-enum class Outcome { Stay, Restart, Leave };
+// What a press in the colouring or sheet loop did: nothing more to do, a prompt answered NO
+// (a new pass at once), or New Picture (the chooser).
+enum class Outcome { Stay, Restart, ToChooser };
 
 // The regions shared by the colouring and sheet loops; `clear` is false on the sheet.
-Outcome colouring_press(bool clear, Loop& next) {
+Outcome colouring_press(bool clear) {
   WorkspaceState& w = workspace();
   int x = w.mouse_x, y = w.mouse_y;
   if (within(y, 3, 20)) {
@@ -44,9 +45,7 @@ Outcome colouring_press(bool clear, Loop& next) {
     } else if (within(x, 18, 62)) {
       if (!quit_command()) return Outcome::Restart;
     } else if (within(x, 228, 343)) {
-      if (!new_picture_command()) return Outcome::Restart;
-      next = Loop::Chooser;
-      return Outcome::Leave;
+      return new_picture_command() ? Outcome::ToChooser : Outcome::Restart;
     }
   }
   return Outcome::Stay;
@@ -57,9 +56,8 @@ Loop colouring_or_sheet(bool sheet) {
     workspace().activity = sheet ? Activity::Sheet : Activity::Colouring;
     read_workspace_mouse();
     if (pressed()) {
-      Loop next = Loop::Chooser;
-      Outcome o = colouring_press(!sheet, next);
-      if (o == Outcome::Leave) return next;
+      Outcome o = colouring_press(!sheet);
+      if (o == Outcome::ToChooser) return Loop::Chooser;
       if (o == Outcome::Restart) continue;
     }
     timer_tick();
