@@ -2,239 +2,160 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
+#include "picture_checks.h"
 #include "pictures/picture_list.h"
 #include "services/fill.h"
 #include "services/screen.h"
-#include "services/text.h"
-#include "workspace/canvas.h"
 
 namespace {
 
-struct Box {
-  int x0, y0, x1, y1;
-};
+constexpr Picture kHouse{"house", page1_picture1};
+constexpr Picture kCastle{"castle", page1_picture2};
+constexpr Picture kTree{"tree", page1_picture3};
+constexpr Picture kFace{"face", page1_picture5};
 
-// A press inside an element: the fill from (x, y) must stay inside the element's box.
-struct Area {
-  const char* what;
-  int x, y;
-  Box box;
-};
-
-struct Picture {
-  const char* name;
-  void (*draw)();
-  uint8_t opening_colour;
-};
-
-const Picture kPictures[] = {
-    {"house", page1_picture1, 2},
-    {"castle", page1_picture2, 2},
-    {"tree", page1_picture3, 2},
-    {"face", page1_picture5, 0},
-};
-
-std::vector<uint8_t> page0() { return {video_page0(), video_page0() + kPageSize}; }
-
-class PicturesPage1A : public ::testing::Test {
- protected:
-  void SetUp() override {
-    set_screen_mode(9);
-    set_text_grid(80, 43);
-  }
-
-  // As the program shows a picture: over a cleared, framed canvas.
-  static void draw_in_canvas(void (*draw)()) {
-    set_screen_mode(9);
-    set_text_grid(80, 43);
-    clear_canvas();
-    draw();
-  }
-
-  // Fills from (x, y) on the picture as drawn and returns the box of the changed pixels.
-  static Box fill_box_from(int x, int y) {
-    const std::vector<uint8_t> before = page0();
-    fill_area(at(x, y), 15, 7);
-    Box b{kScreenWidth, kScreenHeight, -1, -1};
-    for (int py = 0; py < kScreenHeight; ++py)
-      for (int px = 0; px < kScreenWidth; ++px)
-        if (pixel(px, py) != before[py * kScreenWidth + px]) {
-          b.x0 = std::min(b.x0, px), b.y0 = std::min(b.y0, py);
-          b.x1 = std::max(b.x1, px), b.y1 = std::max(b.y1, py);
-        }
-    return b;
-  }
-
-  static void expect_areas_closed(void (*draw)(), const std::vector<Area>& areas) {
-    draw_in_canvas(draw);
-    const std::vector<uint8_t> picture = page0();
-    for (const Area& a : areas) {
-      std::memcpy(video_page0(), picture.data(), kPageSize);
-      ASSERT_EQ(pixel(a.x, a.y), 0) << a.what << ": the seed lies on an outline";
-      const Box b = fill_box_from(a.x, a.y);
-      EXPECT_TRUE(b.x0 >= a.box.x0 && b.y0 >= a.box.y0 && b.x1 <= a.box.x1 && b.y1 <= a.box.y1)
-          << a.what << " leaks: filled " << b.x0 << "," << b.y0 << " to " << b.x1 << "," << b.y1;
-    }
-  }
-};
+class PicturesPage1A : public PictureTest {};
 
 TEST_F(PicturesPage1A, DrawOnlyOutlinesInsideTheCanvas) {
-  for (const Picture& p : kPictures) {
-    SCOPED_TRACE(p.name);
-    set_screen_mode(9);
-    set_text_grid(80, 43);
-    p.draw();
-    EXPECT_EQ(pixel(0, 0), p.opening_colour);
-    int outline = 0, stray = 0;
-    for (int y = 0; y < kScreenHeight; ++y)
-      for (int x = 0; x < kScreenWidth; ++x) {
-        if ((x == 0 && y == 0) || pixel(x, y) == 0) continue;
-        const bool inside = x >= 14 && x <= 499 && y >= 29 && y <= 298;
-        if (pixel(x, y) == 7 && inside)
-          ++outline;
-        else
-          ++stray;
-      }
-    EXPECT_EQ(stray, 0);
-    EXPECT_GT(outline, 2000);
-  }
+  // The first three open with a plot in colour 2 at the corner.
+  expect_strokes(kHouse, 2000, 2);
+  expect_strokes(kCastle, 2000, 2);
+  expect_strokes(kTree, 2000, 2);
+  expect_strokes(kFace, 2000, 0);
 }
 
 TEST_F(PicturesPage1A, DrawTheSamePixelsEachTime) {
-  for (const Picture& p : kPictures) {
-    SCOPED_TRACE(p.name);
-    draw_in_canvas(p.draw);
-    const std::vector<uint8_t> first = page0();
-    // Leave the pen and colour somewhere else first: a picture must not depend on them.
-    plot_point(at(400, 300), 12);
-    draw_in_canvas(p.draw);
-    EXPECT_TRUE(first == page0());
-  }
+  for (const Picture& p : {kHouse, kCastle, kTree, kFace})
+    expect_same_pixels_twice(p, CanvasEdge::frame);
 }
 
 TEST_F(PicturesPage1A, HouseAreasAreClosed) {
-  expect_areas_closed(page1_picture1, {
-      {"sky above the mountains", 50, 40, {14, 28, 499, 122}},
-      {"sun", 300, 56, {280, 41, 320, 71}},
-      {"chimney", 274, 110, {266, 100, 282, 120}},
-      {"gable", 186, 150, {146, 120, 226, 160}},
-      {"roof", 250, 130, {186, 120, 346, 160}},
-      {"front wall", 160, 200, {146, 160, 226, 240}},
-      {"side wall", 240, 230, {226, 160, 346, 240}},
-      {"door", 186, 220, {174, 200, 198, 240}},
-      {"left window pane", 250, 190, {246, 180, 263, 196}},
-      {"right window pane", 320, 205, {313, 196, 330, 212}},
-      {"path", 186, 260, {116, 240, 256, 298}},
-      {"left fir tree", 80, 150, {24, 108, 136, 186}},
-      {"left trunk behind the fence", 80, 205, {73, 186, 87, 216}},
-      {"right fir tree", 440, 150, {384, 108, 496, 186}},
-      {"right trunk", 440, 205, {433, 186, 447, 216}},
-      {"picket", 24, 230, {20, 208, 28, 240}},
-      {"gap between rails", 30, 225, {28, 220, 34, 230}},
-      {"picket cut by the canvas edge", 494, 225, {492, 208, 499, 240}},
-      {"pond", 418, 285, {343, 264, 493, 296}},
-      {"well roof", 418, 200, {384, 184, 452, 218}},
-      {"well frame", 405, 232, {398, 218, 438, 240}},
-      {"bucket", 418, 233, {411, 229, 425, 237}},
-      {"well rim", 418, 250, {392, 240, 444, 264}},
-      {"ground in front", 80, 290, {14, 240, 499, 298}},
-  });
+  const PictureArea areas[] = {
+      {"sky above the mountains", 50, 40, 14, 28, 499, 122},
+      {"sun", 300, 56, 280, 41, 320, 71},
+      {"chimney", 274, 110, 266, 100, 282, 120},
+      {"gable", 186, 150, 146, 120, 226, 160},
+      {"roof", 250, 130, 186, 120, 346, 160},
+      {"front wall", 160, 200, 146, 160, 226, 240},
+      {"side wall", 240, 230, 226, 160, 346, 240},
+      {"door", 186, 220, 174, 200, 198, 240},
+      {"left window pane", 250, 190, 246, 180, 263, 196},
+      {"right window pane", 320, 205, 313, 196, 330, 212},
+      {"path", 186, 260, 116, 240, 256, 298},
+      {"left fir tree", 80, 150, 24, 108, 136, 186},
+      {"left trunk behind the fence", 80, 205, 73, 186, 87, 216},
+      {"right fir tree", 440, 150, 384, 108, 496, 186},
+      {"right trunk", 440, 205, 433, 186, 447, 216},
+      {"picket", 24, 230, 20, 208, 28, 240},
+      {"gap between rails", 30, 225, 28, 220, 34, 230},
+      {"picket cut by the canvas edge", 494, 225, 492, 208, 499, 240},
+      {"pond", 418, 285, 343, 264, 493, 296},
+      {"well roof", 418, 200, 384, 184, 452, 218},
+      {"well frame", 405, 232, 398, 218, 438, 240},
+      {"bucket", 418, 233, 411, 229, 425, 237},
+      {"well rim", 418, 250, 392, 240, 444, 264},
+      {"ground in front", 80, 290, 14, 240, 499, 298},
+  };
+  expect_areas_stay_inside(kHouse, areas, CanvasEdge::frame);
 }
 
 TEST_F(PicturesPage1A, CastleAreasAreClosed) {
-  expect_areas_closed(page1_picture2, {
-      {"sky", 200, 40, {14, 28, 499, 150}},
-      {"sun", 62, 62, {40, 46, 84, 78}},
-      {"left front tower", 60, 200, {38, 145, 88, 255}},
-      {"its battlements", 60, 140, {33, 122, 93, 145}},
-      {"right front tower", 310, 200, {288, 145, 338, 255}},
-      {"tower window", 63, 172, {58, 159, 68, 180}},
-      {"rear tower", 128, 150, {108, 110, 148, 160}},
-      {"its pointed roof", 128, 100, {103, 85, 153, 110}},
-      {"its pennant", 130, 77, {128, 71, 134, 83}},
-      {"other rear tower's roof", 248, 100, {223, 85, 273, 110}},
-      {"crenellated wall", 140, 170, {88, 152, 288, 255}},
-      {"gate", 180, 225, {168, 195, 208, 255}},
-      {"bridge plank", 200, 260, {168, 255, 208, 280}},
-      {"road", 200, 290, {150, 280, 226, 298}},
-      {"moat", 30, 260, {14, 240, 362, 280}},
-      {"hill", 400, 200, {331, 160, 499, 220}},
-      {"winding road", 430, 190, {397, 160, 453, 220}},
-      {"small castle", 440, 150, {408, 129, 453, 160}},
-      {"its tower", 430, 125, {420, 104, 440, 134}},
-  });
+  const PictureArea areas[] = {
+      {"sky", 200, 40, 14, 28, 499, 150},
+      {"sun", 62, 62, 40, 46, 84, 78},
+      {"left front tower", 60, 200, 38, 145, 88, 255},
+      {"its battlements", 60, 140, 33, 122, 93, 145},
+      {"right front tower", 310, 200, 288, 145, 338, 255},
+      {"tower window", 63, 172, 58, 159, 68, 180},
+      {"rear tower", 128, 150, 108, 110, 148, 160},
+      {"its pointed roof", 128, 100, 103, 85, 153, 110},
+      {"its pennant", 130, 77, 128, 71, 134, 83},
+      {"other rear tower's roof", 248, 100, 223, 85, 273, 110},
+      {"crenellated wall", 140, 170, 88, 152, 288, 255},
+      {"gate", 180, 225, 168, 195, 208, 255},
+      {"bridge plank", 200, 260, 168, 255, 208, 280},
+      {"road", 200, 290, 150, 280, 226, 298},
+      {"moat", 30, 260, 14, 240, 362, 280},
+      {"hill", 400, 200, 331, 160, 499, 220},
+      {"winding road", 430, 190, 397, 160, 453, 220},
+      {"small castle", 440, 150, 408, 129, 453, 160},
+      {"its tower", 430, 125, 420, 104, 440, 134},
+  };
+  expect_areas_stay_inside(kCastle, areas, CanvasEdge::frame);
 }
 
 TEST_F(PicturesPage1A, TreeAreasAreClosed) {
-  expect_areas_closed(page1_picture3, {
-      {"pelmet", 200, 32, {14, 28, 499, 36}},
-      {"curtain fold", 60, 60, {14, 36, 126, 218}},
-      {"curtain tie", 60, 122, {14, 118, 96, 126}},
-      {"window pane", 130, 100, {124, 48, 212, 120}},
-      {"shelf", 115, 200, {108, 196, 404, 203}},
-      {"fir tree", 256, 140, {174, 74, 338, 206}},
-      {"ornament", 256, 94, {249, 89, 263, 99}},
-      {"bow loop at the tip", 245, 70, {235, 64, 256, 76}},
-      {"knot of the bow", 256, 70, {253, 64, 259, 76}},
-      {"trunk", 256, 210, {249, 206, 263, 214}},
-      {"pot rim", 256, 217, {232, 214, 280, 221}},
-      {"pot", 256, 230, {236, 221, 276, 243}},
-      {"stand", 256, 246, {214, 243, 298, 249}},
-      {"stand leg", 223, 260, {220, 249, 226, 284}},
-      {"panel", 200, 230, {146, 220, 366, 250}},
-      {"present", 70, 258, {60, 240, 126, 284}},
-      {"bow on a present", 88, 244, {78, 230, 102, 250}},
-      {"present on the right", 410, 270, {372, 236, 442, 286}},
-      {"floor", 30, 290, {14, 266, 499, 298}},
-  });
+  const PictureArea areas[] = {
+      {"pelmet", 200, 32, 14, 28, 499, 36},
+      {"curtain fold", 60, 60, 14, 36, 126, 218},
+      {"curtain tie", 60, 122, 14, 118, 96, 126},
+      {"window pane", 130, 100, 124, 48, 212, 120},
+      {"shelf", 115, 200, 108, 196, 404, 203},
+      {"fir tree", 256, 140, 174, 74, 338, 206},
+      {"ornament", 256, 94, 249, 89, 263, 99},
+      {"bow loop at the tip", 245, 70, 235, 64, 256, 76},
+      {"knot of the bow", 256, 70, 253, 64, 259, 76},
+      {"trunk", 256, 210, 249, 206, 263, 214},
+      {"pot rim", 256, 217, 232, 214, 280, 221},
+      {"pot", 256, 230, 236, 221, 276, 243},
+      {"stand", 256, 246, 214, 243, 298, 249},
+      {"stand leg", 223, 260, 220, 249, 226, 284},
+      {"panel", 200, 230, 146, 220, 366, 250},
+      {"present", 70, 258, 60, 240, 126, 284},
+      {"bow on a present", 88, 244, 78, 230, 102, 250},
+      {"present on the right", 410, 270, 372, 236, 442, 286},
+      {"floor", 30, 290, 14, 266, 499, 298},
+  };
+  expect_areas_stay_inside(kTree, areas, CanvasEdge::frame);
 }
 
 TEST_F(PicturesPage1A, FaceAreasAreClosed) {
-  expect_areas_closed(page1_picture5, {
-      {"brim", 215, 138, {123, 118, 307, 158}},
-      {"hat", 200, 100, {157, 38, 265, 121}},
-      {"ball", 160, 48, {146, 38, 174, 58}},
-      {"face", 150, 190, {127, 151, 303, 254}},
-      {"eye", 183, 168, {169, 166, 197, 186}},
-      {"pupil", 186, 178, {181, 174, 191, 182}},
-      {"nose", 215, 200, {205, 193, 225, 207}},
-      {"mouth", 215, 230, {179, 198, 251, 240}},
-      {"cheek", 161, 208, {149, 199, 173, 217}},
-      {"plate rim", 40, 264, {20, 235, 410, 293}},
-      {"plate", 100, 264, {65, 242, 365, 286}},
-  });
+  const PictureArea areas[] = {
+      {"brim", 215, 138, 123, 118, 307, 158},
+      {"hat", 200, 100, 157, 38, 265, 121},
+      {"ball", 160, 48, 146, 38, 174, 58},
+      {"face", 150, 190, 127, 151, 303, 254},
+      {"eye", 183, 168, 169, 166, 197, 186},
+      {"pupil", 186, 178, 181, 174, 191, 182},
+      {"nose", 215, 200, 205, 193, 225, 207},
+      {"mouth", 215, 230, 179, 198, 251, 240},
+      {"cheek", 161, 208, 149, 199, 173, 217},
+      {"plate rim", 40, 264, 20, 235, 410, 293},
+      {"plate", 100, 264, 65, 242, 365, 286},
+  };
+  expect_areas_stay_inside(kFace, areas, CanvasEdge::frame);
 }
 
 // Each balloon opens into its knot, so one press colours both and nothing else.
 TEST_F(PicturesPage1A, BalloonAndKnotFillTogether) {
   struct Balloon {
-    int x, y, knot_y;
-    Box box;
+    PictureArea area;
+    int knot_y;
   };
   const Balloon balloons[] = {
-      {381, 138, 166, {361, 114, 401, 170}}, {446, 130, 156, {426, 108, 466, 160}},
-      {411, 176, 206, {389, 150, 433, 210}}, {471, 68, 96, {447, 44, 495, 100}},
-      {422, 80, 106, {402, 58, 442, 110}},   {381, 60, 86, {361, 38, 401, 90}},
+      {{"balloon 1", 381, 138, 361, 114, 401, 170}, 166},
+      {{"balloon 2", 446, 130, 426, 108, 466, 160}, 156},
+      {{"balloon 3", 411, 176, 389, 150, 433, 210}, 206},
+      {{"balloon 4", 471, 68, 447, 44, 495, 100}, 96},
+      {{"balloon 5", 422, 80, 402, 58, 442, 110}, 106},
+      {{"balloon 6", 381, 60, 361, 38, 401, 90}, 86},
   };
-  draw_in_canvas(page1_picture5);
-  const std::vector<uint8_t> picture = page0();
+  SCOPED_TRACE(kFace.name);
+  draw_on_fresh_canvas(kFace.draw, CanvasEdge::frame);
+  const std::vector<uint8_t> picture = page_pixels();
   for (const Balloon& b : balloons) {
-    SCOPED_TRACE(b.x);
-    std::memcpy(video_page0(), picture.data(), kPageSize);
-    const Box f = fill_box_from(b.x, b.y);
-    EXPECT_EQ(pixel(b.x, b.knot_y), 15);
-    EXPECT_TRUE(f.x0 >= b.box.x0 && f.y0 >= b.box.y0 && f.x1 <= b.box.x1 && f.y1 <= b.box.y1)
-        << f.x0 << "," << f.y0 << " to " << f.x1 << "," << f.y1;
+    restore_pixels(picture);
+    expect_fill_stays_inside(b.area);
+    EXPECT_EQ(pixel(b.area.x, b.knot_y), 15) << b.area.element << ": its knot stays unfilled";
   }
 }
 
 // The plate passes behind the head and the face arc's radius is rubbed out: across the
 // forehead nothing breaks the face, and across the chin only the mouth does.
 TEST_F(PicturesPage1A, NothingShowsThroughTheFace) {
-  draw_in_canvas(page1_picture5);
+  draw_on_fresh_canvas(kFace.draw, CanvasEdge::frame);
   fill_area(at(150, 190), 15, 7);
   const struct {
     int y, breaks;

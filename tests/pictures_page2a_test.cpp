@@ -2,37 +2,16 @@
 // the same pixels on every drawing, and every main area closed so one click fills it alone.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdint>
-#include <iterator>
-#include <vector>
-
+#include "picture_checks.h"
 #include "pictures/picture_list.h"
-#include "services/fill.h"
-#include "services/screen.h"
-#include "services/text.h"
-#include "workspace/canvas.h"
 
 namespace {
 
-struct Picture {
-  const char* name;
-  void (*draw)();
-};
+constexpr Picture kAnimal{"animal on a rock", page2_picture1};
+constexpr Picture kRabbit{"rabbit in the leaves", page2_picture3};
+constexpr Picture kPictures[] = {kAnimal, kRabbit};
 
-const Picture kPictures[] = {
-    {"animal on a rock", page2_picture1},
-    {"rabbit in the leaves", page2_picture3},
-};
-
-// A seed inside one element and the box its fill must stay in.
-struct Area {
-  const char* name;
-  int x, y;
-  int x0, y0, x1, y1;
-};
-
-const Area kAnimalAreas[] = {
+const PictureArea kAnimalAreas[] = {
     {"sun", 442, 78, 398, 45, 486, 111},
     {"left ray", 380, 78, 364, 70, 402, 86},
     {"lowest ray", 440, 120, 430, 106, 454, 135},
@@ -58,7 +37,7 @@ const Area kAnimalAreas[] = {
     {"pebble", 138, 277, 124, 272, 152, 280},
 };
 
-const Area kRabbitAreas[] = {
+const PictureArea kRabbitAreas[] = {
     {"head", 256, 128, 208, 115, 304, 181},
     {"left eye", 240, 146, 232, 133, 246, 151},
     {"inside of the left ear", 236, 90, 226, 58, 246, 122},
@@ -76,77 +55,22 @@ const Area kRabbitAreas[] = {
     {"leaf of the berry twig", 426, 204, 417, 198, 437, 210},
 };
 
-class PicturesPage2A : public ::testing::Test {
- protected:
-  void SetUp() override {
-    set_screen_mode(9);
-    set_text_grid(80, 43);
-  }
-
-  static std::vector<uint8_t> screen_pixels() { return {video_page0(), video_page0() + kPageSize}; }
-
-  // Fills each area over the picture drawn in the framed canvas, as a press would.
-  static void expect_areas_closed(void (*draw)(), const Area* areas, int count) {
-    clear_canvas();
-    draw();
-    const std::vector<uint8_t> picture = screen_pixels();
-    for (int i = 0; i < count; ++i) {
-      const Area& a = areas[i];
-      SCOPED_TRACE(a.name);
-      std::copy(picture.begin(), picture.end(), video_page0());
-      ASSERT_EQ(pixel(a.x, a.y), 0) << "the seed lies on a stroke";
-      fill_area(at(a.x, a.y), 15, 7);
-      int filled = 0, x0 = 639, y0 = 349, x1 = 0, y1 = 0;
-      for (int y = 0; y < kScreenHeight; ++y)
-        for (int x = 0; x < kScreenWidth; ++x)
-          if (pixel(x, y) == 15) {
-            ++filled;
-            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-          }
-      EXPECT_GT(filled, 0);
-      EXPECT_TRUE(x0 >= a.x0 && y0 >= a.y0 && x1 <= a.x1 && y1 <= a.y1)
-          << "the fill reached (" << x0 << ", " << y0 << ")-(" << x1 << ", " << y1 << ")";
-    }
-  }
-};
+class PicturesPage2A : public PictureTest {};
 
 TEST_F(PicturesPage2A, StrokesAreOutlineColourInsideTheCanvas) {
-  for (const Picture& p : kPictures) {
-    SCOPED_TRACE(p.name);
-    clear_screen();
-    p.draw();
-    int strokes = 0;
-    for (int y = 0; y < kScreenHeight; ++y)
-      for (int x = 0; x < kScreenWidth; ++x) {
-        const uint8_t c = pixel(x, y);
-        if (c == 0) continue;
-        ++strokes;
-        ASSERT_EQ(c, 7) << "at (" << x << ", " << y << ")";
-        ASSERT_TRUE(x >= 14 && x <= 499 && y >= 29 && y <= 298) << "at (" << x << ", " << y << ")";
-      }
-    EXPECT_GT(strokes, 3000);
-  }
+  for (const Picture& p : kPictures) expect_strokes(p, 3000);
 }
 
 TEST_F(PicturesPage2A, RedrawIsTheSameWhereverThePenWasLeft) {
-  for (const Picture& p : kPictures) {
-    SCOPED_TRACE(p.name);
-    clear_screen();
-    p.draw();
-    const std::vector<uint8_t> first = screen_pixels();
-    clear_screen();
-    plot_point(at(600, 340), 0);  // pen and colour as a different picture might leave them
-    p.draw();
-    EXPECT_TRUE(screen_pixels() == first);
-  }
+  for (const Picture& p : kPictures) expect_same_pixels_twice(p, CanvasEdge::open);
 }
 
 TEST_F(PicturesPage2A, AnimalOnARockHasItsAreasClosed) {
-  expect_areas_closed(page2_picture1, kAnimalAreas, std::size(kAnimalAreas));
+  expect_areas_stay_inside(kAnimal, kAnimalAreas, CanvasEdge::frame);
 }
 
 TEST_F(PicturesPage2A, RabbitInTheLeavesHasItsAreasClosed) {
-  expect_areas_closed(page2_picture3, kRabbitAreas, std::size(kRabbitAreas));
+  expect_areas_stay_inside(kRabbit, kRabbitAreas, CanvasEdge::frame);
 }
 
 }  // namespace
