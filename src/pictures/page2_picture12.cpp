@@ -6,29 +6,29 @@
 // Butterfly: a smiling butterfly with spotted wings.
 void page2_picture12() {
   // the body and the stripes on it
-  draw_circle(at(256, 182), 72, 7, {.aspect = 6.0f});
-  draw_line(at(246, 140), at(266, 140), 7);
-  draw_line(at(245, 205), at(267, 205), 7);
-  draw_line(at(246, 220), at(266, 220), 7);
-  draw_line(at(248, 235), at(264, 235), 7);
+  draw_circle(at(256, 172), 60, 7, {.aspect = 3.0f});
+  draw_line(at(240, 135), at(272, 135), 7);
+  draw_line(at(237, 190), at(275, 190), 7);
+  draw_line(at(239, 205), at(273, 205), 7);
+  draw_line(at(243, 218), at(269, 218), 7);
 
   // the left wings: the upper one's leading, outer and inner edges and the border along
   // its outer edge, then the lower one's upper edge and its two scallops
-  draw_circle(at(53, 345), 297, 7, {.start = 0.848f, .end = 1.622f, .aspect = 1.0f});
-  draw_circle(at(180, 62), 143, 7, {.start = 3.045f, .end = 4.116f, .aspect = 1.0f});
-  draw_line(at(100, 180), at(244, 168), 7);
-  draw_circle(at(180, 62), 120, 7, {.start = 3.02f, .end = 4.41f, .aspect = 1.0f});
-  draw_line(at(244, 190), at(96, 200), 7);
-  draw_circle(at(151, 219), 58, 7, {.start = 2.812f, .end = 4.521f, .aspect = 1.0f});
-  draw_circle(at(179, 211), 76, 7, {.start = 4.17f, .end = 5.876f, .aspect = 1.0f});
+  draw_circle(at(50, 332), 284, 7, {.start = 0.818f, .end = 1.615f, .aspect = 1.0f});
+  draw_circle(at(180, 62), 144, 7, {.start = 3.039f, .end = 4.119f, .aspect = 1.0f});
+  draw_line(at(100, 180), at(236, 166), 7);
+  draw_circle(at(180, 62), 120, 7, {.start = 3.003f, .end = 4.388f, .aspect = 1.0f});
+  draw_line(at(236, 184), at(96, 200), 7);
+  draw_circle(at(151, 219), 58, 7, {.start = 2.801f, .end = 4.53f, .aspect = 1.0f});
+  draw_circle(at(169, 202), 80, 7, {.start = 4.329f, .end = 6.012f, .aspect = 1.0f});
   // the right wings
-  draw_circle(at(459, 345), 297, 7, {.start = 1.52f, .end = 2.29f, .aspect = 1.0f});
-  draw_circle(at(332, 62), 143, 7, {.start = 5.309f, .end = 0.096f, .aspect = 1.0f});
-  draw_line(at(412, 180), at(268, 168), 7);
-  draw_circle(at(332, 62), 120, 7, {.start = 5.015f, .end = 0.122f, .aspect = 1.0f});
-  draw_line(at(268, 190), at(416, 200), 7);
-  draw_circle(at(361, 219), 58, 7, {.start = 4.904f, .end = 0.33f, .aspect = 1.0f});
-  draw_circle(at(333, 211), 76, 7, {.start = 3.549f, .end = 5.254f, .aspect = 1.0f});
+  draw_circle(at(462, 332), 284, 7, {.start = 1.526f, .end = 2.324f, .aspect = 1.0f});
+  draw_circle(at(332, 62), 144, 7, {.start = 5.306f, .end = 0.102f, .aspect = 1.0f});
+  draw_line(at(412, 180), at(276, 166), 7);
+  draw_circle(at(332, 62), 120, 7, {.start = 5.037f, .end = 0.139f, .aspect = 1.0f});
+  draw_line(at(276, 184), at(416, 200), 7);
+  draw_circle(at(361, 219), 58, 7, {.start = 4.894f, .end = 0.34f, .aspect = 1.0f});
+  draw_circle(at(343, 202), 80, 7, {.start = 3.413f, .end = 5.096f, .aspect = 1.0f});
 
   // the spots on the wings
   draw_circle(at(115, 95), 26, 7, {.aspect = 0.69f});

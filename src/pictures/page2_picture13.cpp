@@ -14,7 +14,8 @@ void page2_picture13() {
   draw_line(at(33, 241), at(70, 241), 7);
   draw_line(at(26, 262), at(42, 220), 7);
   run_drawing_commands(
-      "c7 u6 r220 d6 l220 bu6 br18 u64 r140 u30 l6 r74 l6 d94 bl62 u64 bl110 d64 bu82 br124 r34 d28 l34 u28");
+      "c7 u6 r220 d6 l220 bu6 br18 u64 r140 u30 l6 r74 l6 d94 bl62 u64 bl110 d64 bu82 br124 r34 "
+      "d28 l34 u28");
   // the handrail, the lamp and the row of rivets
   draw_line(at(90, 170), at(200, 170), 7);
   draw_circle(at(75, 182), 8, 7);
