@@ -13,7 +13,9 @@ namespace {
 constexpr uint8_t kOutline = 7;
 constexpr uint8_t kPaint = 15;
 
-bool inside_canvas(int x, int y) { return x >= 14 && x <= 499 && y >= 29 && y <= 298; }
+bool inside_canvas(int x, int y, int overhang) {
+  return x >= 14 - overhang && x <= 499 + overhang && y >= 29 - overhang && y <= 298 + overhang;
+}
 
 void close_edge(CanvasEdge edge) {
   if (edge == CanvasEdge::frame) clear_canvas();
@@ -45,7 +47,8 @@ void restore_pixels(const std::vector<uint8_t>& pixels) {
   std::memcpy(video_page0(), pixels.data(), kPageSize);
 }
 
-void expect_strokes(const Picture& picture, int at_least, uint8_t opening_colour) {
+void expect_strokes(const Picture& picture, int at_least, uint8_t opening_colour,
+                    int overhang) {
   SCOPED_TRACE(picture.name);
   draw_on_fresh_canvas(picture.draw, CanvasEdge::open);
   EXPECT_EQ(pixel(0, 0), opening_colour) << "the opening plot";
@@ -54,7 +57,7 @@ void expect_strokes(const Picture& picture, int at_least, uint8_t opening_colour
     for (int x = 0; x < kScreenWidth; ++x) {
       const uint8_t c = pixel(x, y);
       if ((x == 0 && y == 0) || c == 0) continue;
-      if (c == kOutline && inside_canvas(x, y)) {
+      if (c == kOutline && inside_canvas(x, y, overhang)) {
         ++outline;
       } else if (stray++ == 0) {
         first_x = x, first_y = y, first_colour = c;

@@ -37,8 +37,10 @@ std::vector<uint8_t> page_pixels();
 void restore_pixels(const std::vector<uint8_t>& pixels);
 
 // Every pixel but the opening plot at (0, 0) is blank or outline, and the outlines stay
-// inside the canvas; at least `at_least` of them, so an empty picture does not pass.
-void expect_strokes(const Picture& picture, int at_least, uint8_t opening_colour = 0);
+// inside the canvas, or at most `overhang` pixels onto its frame; more than `at_least` of
+// them, so an empty picture does not pass.
+void expect_strokes(const Picture& picture, int at_least, uint8_t opening_colour = 0,
+                    int overhang = 0);
 
 // Drawn again over the pen and colour the first drawing left, over a pen left elsewhere, and
 // on a fresh screen: the pixels must not change.
