@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -201,13 +202,19 @@ bool SdlBackend::open(const SdlOptions& options, std::string* error) {
   // A colouring program waiting for a click should not keep the desktop awake.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // Without a display to talk to, say so in one line rather than after SDL's probes.
+  const char* no_display = "no display found (is DISPLAY or WAYLAND_DISPLAY set?)";
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    if (error) *error = no_display;
+    return false;
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("no display");
   sdl_started_ = true;
   // With no display SDL falls back to drivers that show nothing; only take them on request.
   const char* video = SDL_GetCurrentVideoDriver();
   bool invisible = video && (std::strcmp(video, "offscreen") == 0 || std::strcmp(video, "dummy") == 0);
   if (invisible && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-    if (error) *error = "no display found (is DISPLAY or WAYLAND_DISPLAY set?)";
+    if (error) *error = no_display;
     return false;
   }
 
