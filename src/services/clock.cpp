@@ -24,6 +24,16 @@ std::string clock_text() {
   return buf;
 }
 
+int clock_minute_field() {
+  std::string t = clock_text();
+  return (t[3] - '0') * 10 + (t[4] - '0');
+}
+
+int clock_second_field() {
+  std::string t = clock_text();
+  return (t[6] - '0') * 10 + (t[7] - '0');
+}
+
 float clock_seconds() {
   long h = clock_hundredths();
   return static_cast<float>(h / 100) + static_cast<float>(h % 100) / 100.0f;

@@ -5,6 +5,9 @@
 
 std::string clock_text();   // "HH:MM:SS", rounded to the nearest second
 float clock_seconds();      // seconds since midnight
+// The minutes and the seconds fields of clock_text, as numbers 0..59.
+int clock_minute_field();
+int clock_second_field();
 void wait_seconds(float d); // busy wait on the clock; safe across midnight
 
 // A clock_seconds reading to measure from; the clock restarts at midnight, so the

@@ -23,8 +23,6 @@ int random(int k) {
   return 1 + static_cast<int>(r * static_cast<float>(k));
 }
 
-int seconds_now() { return std::stoi(clock_text().substr(6, 2)); }
-
 void sparkle(int x, int y, int c) {
   const int points[9][2] = {{0, 0}, {1, 0}, {0, 2}, {2, 0}, {-2, 0}, {0, 1}, {-1, 0}, {0, -1}, {0, -2}};
   for (const auto& p : points) plot_point(at(x + p[0], y + p[1]), c);
@@ -42,13 +40,13 @@ void sparkle_and_recolour() {
     ++i;
     default_palette();
     bool blanked = false;
-    int target = phase_target(seconds_now()), now = 0;
+    int target = phase_target(clock_second_field()), now = 0;
     while (target > now) {
       int x = random(638);
       int y = random(459);
       int c = random(13);
       sparkle(x, y, c);
-      now = seconds_now();
+      now = clock_second_field();
       if (read_key() == " ") return;
       if (i > 6) {
         for (int n = 0; n < 43; ++n) print_line(std::string(80, '\0'));
@@ -59,12 +57,12 @@ void sparkle_and_recolour() {
       }
     }
     if (blanked) continue;
-    target = phase_target(seconds_now());
+    target = phase_target(clock_second_field());
     now = 0;
     while (target > now) {
       int a = random(13);
       int v = random(13);
-      now = seconds_now();
+      now = clock_second_field();
       screen().palette[a] = static_cast<uint8_t>(v);
       if (read_key() == " ") return;
     }

@@ -16,11 +16,9 @@ int minutes = 0;               // N, kept after the alarm to re-arm
 std::string state = "Timer";   // "Timer" idle, empty while running
 int target_minute = 0;
 
-int minute_now() { return std::stoi(clock_text().substr(3, 2)); }
-
 const std::string kBlanks(8, ' ');
 
-void arm() { target_minute = (minute_now() + minutes) % 60; }
+void arm() { target_minute = (clock_minute_field() + minutes) % 60; }
 
 }  // namespace
 
@@ -60,7 +58,7 @@ void timer_tick() {
     print_line(" Timer ");
     return;
   }
-  int left = ((target_minute - minute_now()) % 60 + 60) % 60;
+  int left = ((target_minute - clock_minute_field()) % 60 + 60) % 60;
   set_text_colour(13);
   set_cursor(40, 71);
   print_number(left);

@@ -17,11 +17,6 @@ constexpr const char* kMakerLine = "   QUORVANE";
 constexpr const char* kProductLine = "    TINTAVEL";
 constexpr int kMakerRow = 6, kLineColumn = 28;
 
-int seconds_field() {
-  std::string t = clock_text();
-  return (t[6] - '0') * 10 + (t[7] - '0');
-}
-
 // Run at full speed the fades, the flight and the shimmer would be over before a frame is
 // shown; each of their steps stays on the screen for a tick of the clock (about 55 ms).
 void hold_for_ticks(int ticks) {
@@ -94,10 +89,10 @@ void fly_logo(const PixelBlock& blank) {
 }  // namespace
 
 void title_pause(int n) {
-  int start = seconds_field();
+  int start = clock_second_field();
   for (;;) {
     if (!read_key().empty()) return;
-    int now = seconds_field();
+    int now = clock_second_field();
     // Counted forward round the minute, so a pause started at 59 ends at 00.
     if (((now - start) % 60 + 60) % 60 >= n) return;
   }
