@@ -1,6 +1,7 @@
 #include "test_support.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -29,9 +30,22 @@ void MachineTest::TearDown() {
   attach_backend(nullptr);
 }
 
+// ctest runs every case of a suite in its own process at once, so each
+// process keeps its files apart; they are removed when it ends.
+namespace {
+struct ProcessTempDir {
+  std::string path = std::string(TEST_TMP) + "/" + std::to_string(getpid());
+  ProcessTempDir() { std::filesystem::create_directories(path); }
+  ~ProcessTempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+}  // namespace
+
 std::string temp_path(const std::string& name) {
-  std::filesystem::create_directories(TEST_TMP);
-  return std::string(TEST_TMP) + "/" + name;
+  static ProcessTempDir dir;
+  return dir.path + "/" + name;
 }
 
 std::string read_file(const std::string& path) {
