@@ -23,10 +23,12 @@ constexpr size_t kMaxPendingSpans = size_t{1} << 20;
 
 // Rows equal to the background row are carried on whether they changed or not, and a tile
 // that has them can send a fill round the same spans without end (two such rows in a row do
-// it on most screens with a few border dots). A fill that has carried this many spans on for
-// that reason alone is taken to be running away and ends as a fill that finds no room for its
-// queue does. The program's own tiles have no such row.
-constexpr long kMaxForcedCarries = 1L << 17;
+// it on most screens with a few border dots). A fill that carries this many such spans on
+// without painting a pixel in between, or this many in all, is taken to be running away and
+// ends as a fill that finds no room for its queue does. Fills that end, in thousands of
+// random trials, stayed under both limits. The program's own tiles have no such row.
+constexpr long kMaxForcedCarriesWithoutPaint = 1L << 17;
+constexpr long kMaxForcedCarries = 1L << 21;
 
 class SpanQueue {
  public:
@@ -202,7 +204,12 @@ class Fill {
   }
 
   void carry(int y, int x, int n, int dy, bool painted) {
-    if (!painted && ++forced_carries_ > kMaxForcedCarries) throw out_of_memory();
+    if (painted) {
+      forced_carries_since_paint_ = 0;
+    } else if (++forced_carries_since_paint_ > kMaxForcedCarriesWithoutPaint ||
+               ++forced_carries_ > kMaxForcedCarries) {
+      throw out_of_memory();
+    }
     queue_.push(y, x, n, dy);
   }
 
@@ -215,7 +222,8 @@ class Fill {
   bool built_[64];
   std::array<uint8_t, kScreenWidth> target_[64];
   SpanQueue queue_;
-  long forced_carries_ = 0;  // spans carried on only because their row is forced
+  // Spans carried on only because their row is forced.
+  long forced_carries_ = 0, forced_carries_since_paint_ = 0;
 };
 
 void check_tile(std::string_view tile) {
