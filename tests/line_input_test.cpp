@@ -89,4 +89,32 @@ TEST_F(LineInput, TheCursorMarkIsGoneAfterEnter) {
   EXPECT_EQ(screen_text(10, 1, 6), "N? 8  ");
 }
 
+// The echo wraps and scrolls like any other text, and a line that ends in
+// column 80 moves the cursor down one row, not two.
+TEST_F(LineInput, TheEchoWrapsAndScrollsAsText) {
+  struct Case {
+    const char* what;
+    int row, column;
+    std::vector<std::string> typed;  // the type-ahead buffer holds 15 keys
+    int value, end_row;
+    std::vector<std::pair<int, std::string>> rows;  // (row, text from column 1)
+  } cases[] = {
+      {"line filling its row", 10, 1, {"\t", "\t", "\t", "\t", "\t", "\t", "\t", "\t", "\t", " ", "7"}, 7, 11, {{10, "Time?" + std::string(74, ' ') + "7"}}},
+      {"prompt filling its row", 10, 75, {}, 0, 11, {{11, std::string(8, ' ')}}},
+      {"answer past the last row", 43, 70, {" ", " ", " ", " ", " ", "7"}, 7, 43, {{42, "7 "}, {43, std::string(8, ' ')}}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    set_cursor(c.row, c.column);
+    type(c.typed);
+    type({"\r"});
+    EXPECT_EQ(input_number("Time"), c.value) << c.what;
+    EXPECT_EQ(text_cursor().row, c.end_row) << c.what;
+    EXPECT_EQ(text_cursor().column, 1) << c.what;
+    for (const auto& [row, want] : c.rows)
+      EXPECT_EQ(screen_text(row, 1, static_cast<int>(want.size())), want) << c.what << " row " << row;
+  }
+  EXPECT_EQ(screen_text(41, 70, 6), "Time? ") << "the prompt went up with the scroll";
+}
+
 }  // namespace

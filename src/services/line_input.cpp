@@ -1,5 +1,6 @@
 #include "services/line_input.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -15,21 +16,27 @@ constexpr size_t kMaxLine = 255;
 
 // The edited line, echoed from the cell where it started.
 struct LineEditor {
-  int row, column;  // where the first character stands
+  int row, column;  // where the first character stands; column 81 is a pending wrap
   std::string line;
   size_t cursor = 0;
   size_t shown = 0;  // characters on the screen, to erase what got shorter
   bool insert = false;
 
-  // The cell of character i; a long line runs on into the next rows.
-  bool cell(size_t i, int& r, int& c) const {
+  // The cell of character i; a long line runs on into the next rows, and
+  // past the last row the grid scrolls as for any other text.
+  bool cell(size_t i, int& r, int& c) {
     long offset = column - 1 + static_cast<long>(i);
     r = row + static_cast<int>(offset / 80);
     c = static_cast<int>(offset % 80) + 1;
-    return r <= text_rows();
+    while (r > text_rows()) {
+      set_cursor(text_rows(), 1);
+      print_line("");
+      --row, --r;
+    }
+    return r >= 1;
   }
 
-  void mark() const {
+  void mark() {
     int r, c;
     if (cell(cursor, r, c)) draw_glyph(r, c, insert ? 219 : 220, screen().g.foreground, true);
   }
@@ -38,10 +45,19 @@ struct LineEditor {
     size_t n = std::max(shown, line.size());
     for (size_t i = 0; i < n; ++i) {
       int r, c;
-      if (!cell(i, r, c)) break;
+      if (!cell(i, r, c)) continue;
       draw_glyph(r, c, i < line.size() ? static_cast<uint8_t>(line[i]) : ' ', screen().g.foreground);
     }
     shown = line.size();
+  }
+
+  // The row the text cursor is on once the line is echoed: a line that fills
+  // its last row leaves a pending wrap there, not a move to the next row.
+  int last_row() {
+    if (line.empty()) return row;
+    int r, c;
+    cell(line.size() - 1, r, c);
+    return r;
   }
 
   void type(char ch) {
@@ -139,10 +155,6 @@ int input_number(std::string_view prompt) {
     print_text(prompt);
     print_text("? ");
     TextCursor at = text_cursor();
-    if (at.column > 80) {  // a pending wrap: the line starts on the next row
-      print_line("");
-      at = text_cursor();
-    }
     LineEditor ed{at.row, at.column};
     ed.mark();
     for (;;) {
@@ -153,13 +165,7 @@ int input_number(std::string_view prompt) {
       ed.redraw();
       ed.mark();
     }
-    // The cursor goes behind the line, then the line ends.
-    int r, c;
-    if (ed.cell(ed.line.size(), r, c)) {
-      set_cursor(r, c);
-    } else {
-      set_cursor(text_rows(), 80);
-    }
+    set_cursor(std::max(ed.last_row(), 1), 1);
     print_line("");
     int value = 0;
     Parse p = parse_number(ed.line, value);
