@@ -117,6 +117,10 @@ TEST_F(Screen, OriginViewportMeasuresAbsolutePointsFromItsCorner) {
   EXPECT_EQ(screen().g.pen.y, 75);
   plot_point(at(0, 0), 7);
   EXPECT_EQ(pixel(100, 50), 7);
+  // One at the screen's corner is still an origin viewport.
+  set_viewport(0, 0, 100, 100, -1, -1, false);
+  EXPECT_EQ(screen().g.pen.x, 50);
+  EXPECT_EQ(screen().g.pen.y, 50);
 }
 
 TEST_F(Screen, ViewportFillAndBorder) {

@@ -212,7 +212,7 @@ void fill_box(Point a, Point b, int colour) {
 static void pen_to_viewport_centre() {
   const Viewport& v = screen().g.viewport;
   Pen& pen = screen().g.pen;
-  if (v.active && (v.ox != 0 || v.oy != 0)) {
+  if (v.active && v.origin) {
     pen.x = static_cast<int16_t>(v.xmin + (v.xmax - v.xmin + 1) / 2);
     pen.y = static_cast<int16_t>(v.ymin + (v.ymax - v.ymin + 1) / 2);
   } else {
@@ -246,7 +246,7 @@ void set_viewport(int x1, int y1, int x2, int y2, int fill, int border, bool scr
   Viewport v;
   v.xmin = static_cast<int16_t>(x1), v.ymin = static_cast<int16_t>(y1);
   v.xmax = static_cast<int16_t>(x2), v.ymax = static_cast<int16_t>(y2);
-  if (!screen_coordinates) v.ox = v.xmin, v.oy = v.ymin;
+  if (!screen_coordinates) v.ox = v.xmin, v.oy = v.ymin, v.origin = true;
   v.active = true;
   g.viewport = v;
   reset_draw_command_state();

@@ -22,6 +22,7 @@ enum class ScreenMode { Graphics, Text };
 struct Viewport {
   int16_t xmin = 0, ymin = 0, xmax = 639, ymax = 349;
   int16_t ox = 0, oy = 0;
+  bool origin = false;  // absolute points measured from (xmin, ymin)
   bool active = false;
 };
 
