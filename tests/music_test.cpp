@@ -114,14 +114,14 @@ TEST(MusicString, CommandsSetTheMusicState) {
 }
 
 TEST(MusicString, MalformedStringsAreIllegalFunctionCalls) {
-  const char* cases[] = {
+  const std::string cases[] = {
       "C-", "F-", "B#", "B+", "E#", "E+", "C##", "C65", "C.-",       // notes
       "T31", "T256", "L0", "L65", "O7", "P65", "N85", "N-1", "O-0",  // ranges
       "T", "O", "L", "N", "P", "T+", "Tx",                           // missing numbers
       "M", "MZ", "X", "=", "H", "1", "<;", "T120;;", "C\xe9",        // not commands
-      "N37;65",
+      "N37;65", std::string("C\0D", 3),
   };
-  for (const char* music : cases) {
+  for (const std::string& music : cases) {
     reset_music();
     try {
       parse_music(music);

@@ -28,9 +28,14 @@ class Reader {
     unsigned char c = static_cast<unsigned char>(s_[pos_]);
     return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
   }
+  // A NUL in the string is a character like any other, not its end.
+  bool at_end() {
+    peek();
+    return pos_ == s_.size();
+  }
   char take() {
     char c = peek();
-    if (c) ++pos_;
+    if (pos_ < s_.size()) ++pos_;
     return c;
   }
   bool take_if(char c) {
@@ -170,7 +175,8 @@ void read_mode(Reader& r) {
 std::vector<ToneEntry> parse_music(std::string_view music) {
   std::vector<ToneEntry> out;
   Reader r(music);
-  while (char c = r.take()) {
+  while (!r.at_end()) {
+    char c = r.take();
     switch (c) {
       case 'A': case 'B': case 'C': case 'D': case 'E': case 'F': case 'G':
         read_letter_note(r, out, c);
