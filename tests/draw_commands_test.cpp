@@ -99,6 +99,7 @@ TEST_F(DrawCommands, MovesDrawFromThePenAndLeaveItAtTheTarget) {
       {"BM-10,5", 100, 100, {}, 90, 105},
       {"BM10,+5", 100, 100, {}, 10, 5},
       {"M+0,-3", 100, 100, {{100, 100, 100, 97}}, 100, 97},
+      {"BM10,R5", 100, 100, {{10, 0, 15, 0}}, 15, 0},  // a letter after the comma reads as 0
       {"A256R3", 100, 100, {{100, 100, 103, 100}}, 103, 100},
   };
   for (const MoveCase& c : cases) {

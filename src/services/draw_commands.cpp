@@ -88,7 +88,9 @@ std::pair<int16_t, int16_t> read_pair(Reader& in) {
   int16_t a = required_argument(in);
   if (in.peek() != ',') throw illegal_function_call();
   in.skip();
-  int16_t b = required_argument(in);
+  // After the comma a letter reads as 0, as in any number; the end is still missing it.
+  if (in.peek() == kEnd) throw illegal_function_call();
+  int16_t b = read_number(in);
   return {a, b};
 }
 
