@@ -167,4 +167,16 @@ TEST(Program, TheClosingScreenShowsTheProductName) {
   EXPECT_EQ(elsewhere, 0);
 }
 
+// Neither a key typed long before nor the Quit press still held ends the closing
+// screen early; a new key does.
+TEST(Program, TheClosingScreenWaitsForANewKeyOrClick) {
+  RunResult r = run_headless("closing_hold", kPastTitle + "key x\nwait 0.2\nmove 40 315\npress\nwait 2\nstate\n"
+                                                          "release\nwait 0.5\nstate\nkey y\nwait 0.2\nstate\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  auto s = state_lines(r.out);
+  ASSERT_EQ(s.size(), 2u) << r.out;
+  EXPECT_TRUE(has(s[0], "loop=closing")) << s[0];
+  EXPECT_TRUE(has(s[1], "loop=closing")) << s[1];
+}
+
 }  // namespace

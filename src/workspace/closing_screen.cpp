@@ -11,14 +11,18 @@
 namespace {
 
 // On a desktop the window would vanish at once; hold the screen until a key, a click or
-// three seconds.
+// three seconds. Keys typed earlier and a button still held from Quit do not count.
 void hold_for_a_moment() {
+  flush_keyboard();
+  int x, y, held = 0;
+  read_mouse(x, y, held);
   ClockStart start;
   while (!start.reached(3.0f)) {
     if (!read_key().empty()) return;
-    int x, y, b = 0;
+    int b = 0;
     read_mouse(x, y, b);
-    if (b) return;
+    if (b & ~held) return;
+    held &= b;
   }
 }
 

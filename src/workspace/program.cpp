@@ -45,7 +45,8 @@ int report_error(const RuntimeError& e) {
     print_line("Hit any key to return to system");
     while (read_key().empty()) {
     }
-  } catch (const ProgramExit&) {
+  } catch (const ProgramExit& e) {
+    return e.status;  // the window was closed while the message waited
   }
   return 1;
 }
