@@ -48,7 +48,6 @@ void draw_page1_thumbnails() {
   draw_circle(at(428, 86), 3, 11);
   draw_circle(at(436, 86), 3, 11);
   draw_circle(at(433, 91), 3, 12);
-  draw_circle(at(432, 88), 11, 12, {.start = 3.8f, .end = 5.6f});
 
   // 6: crayon.
   plot_point(at(48, 183), 0);
