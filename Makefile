@@ -33,6 +33,7 @@ bench: release
 	./build/bench/fill_bench
 	./build/bench/screen_bench
 	bench/idle_cpu.sh build/tintavel 10
+	bench/startup.sh build/tintavel 9
 
 clean:
 	rm -rf build build-asan build-fuzz

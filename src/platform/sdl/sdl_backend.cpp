@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 
 #include <poll.h>
 
@@ -57,6 +58,15 @@ bool renders_in_software_gl(SDL_Renderer* renderer) {
   for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
     if (std::strstr(name, soft)) return true;
   return false;
+}
+
+// Without a GPU device node the OpenGL renderer can only be a software one, and loading it
+// just to find that out costs about a hundred milliseconds of start-up.
+bool may_have_gpu() {
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ignored))
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+  return std::filesystem::exists("/dev/nvidia0", ignored);
 }
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
@@ -229,14 +239,17 @@ bool SdlBackend::open(const SdlOptions& options, std::string* error) {
   SDL_SetWindowMinimumSize(window_, sdl::kUnitWidth / 2, sdl::kUnitHeight / 2);
   if (know_desktop && !options.fullscreen) fit_decorated_window(usable, options.scale <= 0);
 
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
   bool driver_chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  if (driver_chosen || may_have_gpu()) renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (renderer_ && !driver_chosen && renders_in_software_gl(renderer_)) {
     SDL_DestroyRenderer(renderer_);
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer_ = nullptr;
   }
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    // Or SDL would put the window's own surface on OpenGL after all.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!renderer_) return fail("cannot draw in the window");
   if (!create_texture()) return fail("cannot make the frame texture");
 
