@@ -86,7 +86,8 @@ const PictureArea kBlockAreas[] = {
 
 const PictureArea kFireEngineAreas[] = {
     {"sky", 40, 40, 15, 29, 497, 222},
-    {"road", 250, 265, 15, 207, 497, 288},
+    {"road", 250, 265, 15, 224, 497, 288},
+    {"road between the rear wheels", 355, 250, 15, 224, 497, 288},
     {"verge", 250, 294, 15, 290, 497, 297},
     {"cab", 70, 190, 61, 129, 159, 239},
     {"cab door", 120, 190, 99, 169, 149, 209},
@@ -99,11 +100,13 @@ const PictureArea kFireEngineAreas[] = {
     {"second locker", 250, 190, 227, 149, 273, 229},
     {"third locker", 321, 175, 291, 149, 351, 197},
     {"fourth locker", 389, 175, 359, 149, 419, 197},
-    {"first light", 180, 133, 177, 131, 183, 135},
-    {"last light", 418, 133, 415, 131, 421, 135},
+    {"first light", 180, 133, 175, 130, 185, 136},
+    {"last light", 418, 133, 413, 130, 423, 136},
     {"front of the ladder", 138, 95, 131, 89, 146, 101},
     {"back of the ladder", 462, 95, 454, 89, 469, 101},
     {"under the ladder", 300, 110, 181, 103, 429, 117},
+    {"front mudguard", 110, 216, 75, 215, 145, 239},
+    {"rear mudguard", 355, 225, 281, 207, 429, 239},
     {"front tyre", 110, 221, 81, 219, 139, 261},
     {"front rim", 110, 230, 91, 226, 129, 254},
     {"front hub", 110, 240, 105, 237, 115, 243},
@@ -123,8 +126,8 @@ const PictureArea kRainbowAreas[] = {
     {"fourth band", 256, 104, 83, 99, 425, 191},
     {"fifth band", 256, 117, 94, 112, 414, 202},
     {"inner band", 256, 130, 105, 125, 403, 214},
-    {"sky under the rainbow", 256, 150, 116, 138, 392, 229},
-    {"sun", 345, 215, 306, 192, 386, 222},
+    {"sky under the rainbow", 256, 150, 116, 138, 392, 235},
+    {"sun", 340, 200, 307, 186, 373, 229},
     {"far mountains on the left", 40, 160, 15, 141, 214, 261},
     {"far mountains on the right", 470, 160, 301, 134, 497, 268},
     {"near hills on the left", 30, 260, 15, 218, 114, 297},
@@ -138,8 +141,8 @@ const PictureArea kRainbowAreas[] = {
     {"gate", 257, 225, 250, 210, 264, 232},
     {"left window", 226, 187, 224, 183, 228, 193},
     {"right window", 289, 187, 287, 183, 291, 193},
-    {"left flag", 229, 156, 227, 155, 233, 157},
-    {"right flag", 292, 156, 290, 155, 296, 157},
+    {"left flag", 229, 155, 227, 153, 236, 157},
+    {"right flag", 292, 155, 290, 153, 299, 157},
 };
 
 const PictureArea kShuttleAreas[] = {

@@ -16,21 +16,21 @@ void page1_picture12() {
   draw_circle(at(68, 208), 5, 7);
   // the roof light
   draw_circle(at(125, 128), 12, 7, {.end = 3.1416f});
-  // the body, its underside broken by the wheel arches, and the lockers
+  // the body, its underside running to the tyres to close the wheel arches, and the lockers
   run_drawing_commands(
-      "br35 u10r290d122 bl400 r26 br68 r136 br150 r20 bl280bu92 r50d82l50u82 br56 r48d82l48u82 "
-      "br64 r62d50l62u50 br68 r62d50l62u50");
-  draw_circle(at(110, 240), 34, 7, {.end = 3.1416f});
+      "br35 u10r290d122 bl400 r30 br60 r150 br60 r10 br60 r30 "
+      "bl280bu92 r50d82l50u82 br56 r48d82l48u82 br64 r62d50l62u50 br68 r62d50l62u50");
+  draw_circle(at(110, 240), 36, 7, {.end = 3.1416f});
   draw_circle(at(355, 240), 75, 7, {.end = 3.1416f, .aspect = 0.45f});
   // the row of lights
-  draw_circle(at(180, 133), 4, 7);
-  draw_circle(at(214, 133), 4, 7);
-  draw_circle(at(248, 133), 4, 7);
-  draw_circle(at(282, 133), 4, 7);
-  draw_circle(at(316, 133), 4, 7);
-  draw_circle(at(350, 133), 4, 7);
-  draw_circle(at(384, 133), 4, 7);
-  draw_circle(at(418, 133), 4, 7);
+  draw_circle(at(180, 133), 6, 7);
+  draw_circle(at(214, 133), 6, 7);
+  draw_circle(at(248, 133), 6, 7);
+  draw_circle(at(282, 133), 6, 7);
+  draw_circle(at(316, 133), 6, 7);
+  draw_circle(at(350, 133), 6, 7);
+  draw_circle(at(384, 133), 6, 7);
+  draw_circle(at(418, 133), 6, 7);
   // the ladder on its two posts
   run_drawing_commands(
       "bl288bu45 r340d14l340u14 bd14 br17u14 br17d14 br17u14 br17d14 br17u14 br17d14 br17u14 "

@@ -14,11 +14,12 @@ void page1_picture13() {
   draw_circle(rel(0, 0), 184, 7, {.start = 0.519f, .end = 2.673f, .aspect = 0.82f});
   draw_circle(rel(0, 0), 168, 7, {.start = 0.482f, .end = 2.715f, .aspect = 0.82f});
   draw_circle(rel(0, 0), 152, 7, {.start = 0.437f, .end = 2.768f, .aspect = 0.82f});
-  // the sun, going down behind the mountains
-  draw_circle(at(345, 223), 44, 7, {.start = 0.242f, .end = 2.763f});
-  // the far mountains, behind the castle
+  // the sun, going down behind a peak of the far mountains
+  draw_circle(at(340, 210), 34, 7, {.start = 5.32f, .end = 3.03f});
+  // the sun's rays, then the far mountains behind the castle
   run_drawing_commands(
-      "bl330bu58 e25f90e30f15e12f28 br85bu26 f18r60e90f12e6f11");
+      "bu29u8 br13bd9e1u1e1u1e1u1 br7bd11e4 bl40bu1h1u1h1u1h1u1 bl7bd11h4"
+      " bl298bu18 e25f90e30f15e12f28 br85bu30 f25e15f25e103f12e6f11");
   // the castle hill
   draw_circle(at(257, 298), 170, 7, {.end = 3.1416f, .aspect = 0.382f});
   // the near hills
@@ -27,7 +28,7 @@ void page1_picture13() {
   run_drawing_commands(
       "bl194bu34 u68r5d5r4u5r4d5r4u5r5d22 r6u5r6d5r6u5r5d5r6u5r6d5r6 u22r5d5r4u5r4d5r4u5r5d68"
       "bl22bu46d45 bl41bu45d45 bl14bu53r6d12l6u12 br63r6d12l6u12"
-      "bl60bu14u14r9g4l5 br63bd10u14r9g4l5");
+      "bl60bu14u16r12g6l6 br63bd10u16r12g6l6");
   // the gate
   draw_circle(at(257, 215), 8, 7, {.end = 3.1416f});
   // the road winding down from the gate
