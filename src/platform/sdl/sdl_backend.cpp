@@ -177,6 +177,7 @@ class SdlBackend final : public Backend {
   int display_socket_ = -1;
   bool must_pump_ = true;
   Clock::time_point next_pump_{};
+  int quiet_polls_ = 0;  // polls in a row that found no event
 
   DayClock day_clock_;
   ToneGenerator tones_;
@@ -368,17 +369,23 @@ void SdlBackend::lose_audio() {
 
 void SdlBackend::poll(Input& in, bool caps_lock, int idle_wait_ms) {
   int wait = quit_requested() ? 0 : std::max(0, idle_wait_ms);
+  // After a fifth of a second with nothing to do, sleep a little longer each time: events
+  // on the display still wake the wait at once, and the clock only ticks every 55 ms.
+  if (quiet_polls_ > 100) wait *= 4;
+  bool got = false;
   if (display_socket_ < 0) {
     SDL_Event ev;
     if (SDL_WaitEventTimeout(&ev, wait)) {
+      got = true;
       do handle(ev, in, caps_lock);
       while (SDL_PollEvent(&ev));
     }
   } else {
     // A full pump costs a dozen system calls; an idle wait on the socket costs one.
-    bool got = (must_pump_ || Clock::now() >= next_pump_) && drain_events(in, caps_lock);
-    if (!got && display_ready(wait)) drain_events(in, caps_lock);
+    got = (must_pump_ || Clock::now() >= next_pump_) && drain_events(in, caps_lock);
+    if (!got && display_ready(wait)) got = drain_events(in, caps_lock);
   }
+  quiet_polls_ = got ? 0 : quiet_polls_ + 1;
   advance_silent_tones();
   in.mouse_x = mouse_x_;
   in.mouse_y = mouse_y_;
