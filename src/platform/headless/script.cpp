@@ -91,19 +91,17 @@ bool parse_script(const std::string& source, Script& out, std::string& error) {
   while (std::getline(lines, line)) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    size_t hash = line.find('#');
-    std::string body = line;
-    std::istringstream words(body);
+    std::istringstream words(line);
     std::string cmd;
     if (!(words >> cmd) || cmd[0] == '#') continue;
     std::string rest;
     std::getline(words, rest);
+    // A comment starts with a word that begins with '#', so a file name may hold one.
     std::vector<std::string> args;
     {
-      std::string code = hash == std::string::npos ? rest : rest.substr(0, rest.find('#'));
-      std::istringstream a(code);
+      std::istringstream a(rest);
       std::string w;
-      while (a >> w) args.push_back(w);
+      while (a >> w && w[0] != '#') args.push_back(w);
     }
     auto add = [&](ScriptCommand c) {
       c.at = t;
@@ -146,11 +144,12 @@ bool parse_script(const std::string& source, Script& out, std::string& error) {
       c.kind = ScriptCommand::Kind::Release;
       add(c);
     } else if (cmd == "key") {
-      // A key may be '#', so the words are taken from the raw rest of the line.
+      // A first key of '#' is the key itself; after a key it starts a comment.
       std::istringstream a(rest);
       std::string w;
       bool any = false;
       while (a >> w) {
+        if (w[0] == '#' && (any || w.size() > 1)) break;
         ScriptCommand k{};
         k.kind = ScriptCommand::Kind::Key;
         if (!key_text(w, k.text)) return fail("unknown key '" + w + "'");
