@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -48,6 +49,27 @@ bool parse_clock(const std::string& s, double& out) {
   return true;
 }
 
+// A whole number in [lo, hi], nothing after it.
+bool parse_int(const std::string& s, int lo, int hi, int& out) {
+  char* end = nullptr;
+  long v = std::strtol(s.c_str(), &end, 10);
+  if (s.empty() || *end != '\0' || v < lo || v > hi) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+// The whole of a file; false when it cannot be read (a directory included).
+bool read_text_file(const std::string& path, std::string& out) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) return false;
+  std::ifstream f(path, std::ios::binary);
+  if (!f) return false;
+  std::stringstream text;
+  text << f.rdbuf();
+  out = text.str();
+  return !f.bad();
+}
+
 int fail(const std::string& why) {
   std::fprintf(stderr, "tintavel: %s\n", why.c_str());
   std::fprintf(stderr, "Try 'tintavel --help'.\n");
@@ -82,8 +104,7 @@ int main(int argc, char** argv) {
     } else if (a == "--mute") {
       mute = true;
     } else if (a == "--scale") {
-      if (!value(v) || std::atoi(v.c_str()) < 1 || std::atoi(v.c_str()) > 16) return fail("--scale needs a number 1 to 16");
-      scale = std::atoi(v.c_str());
+      if (!value(v) || !parse_int(v, 1, 16, scale)) return fail("--scale needs a number 1 to 16");
     } else if (a == "--script") {
       if (!value(script_path)) return fail("--script needs a file");
     } else if (a == "--clock") {
@@ -109,13 +130,11 @@ int main(int argc, char** argv) {
   }
 
   if (script_path.empty()) return fail("--headless needs --script FILE");
-  std::ifstream f(script_path);
-  if (!f) return fail("cannot read " + script_path);
-  std::stringstream text;
-  text << f.rdbuf();
+  std::string text;
+  if (!read_text_file(script_path, text)) return fail("cannot read " + script_path);
   platform::Script script;
   std::string error;
-  if (!platform::parse_script(text.str(), script, error)) {
+  if (!platform::parse_script(text, script, error)) {
     std::fprintf(stderr, "tintavel: %s: %s\n", script_path.c_str(), error.c_str());
     return 2;
   }

@@ -42,6 +42,11 @@ int main(int argc, char** argv) {
   std::string dir = argv[1];
   int only_page = argc > 2 ? std::atoi(argv[2]) : 0;
   int only_number = argc > 3 ? std::atoi(argv[3]) : 0;
+  if ((argc > 2 && (only_page < 1 || only_page > 2)) ||
+      (argc > 3 && (only_number < 1 || only_number > (only_page == 1 ? 14 : 15)))) {
+    std::fprintf(stderr, "tintavel-pictures: page 1 has pictures 1 to 14, page 2 pictures 1 to 15\n");
+    return 2;
+  }
   platform::HeadlessBackend machine;
   attach_backend(&machine);
   set_screen_mode(9);

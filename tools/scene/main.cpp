@@ -1,5 +1,6 @@
 // tintavel-scene: runs a list of service calls on a fresh screen and writes the result.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -42,8 +43,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: tintavel-scene FILE [--png OUT] [--raw OUT] [--state] [--wav OUT]\n");
     return 2;
   }
+  std::error_code no_directory;
   std::ifstream in(file);
-  if (!in) {
+  if (!in || std::filesystem::is_directory(file, no_directory)) {
     std::fprintf(stderr, "tintavel-scene: cannot read %s\n", file.c_str());
     return 2;
   }
@@ -80,7 +82,10 @@ int main(int argc, char** argv) {
   if (!raw.empty()) {
     std::ofstream f(raw, std::ios::binary);
     f.write(reinterpret_cast<const char*>(d.pixels), kPageSize);
-    if (!f) return 1;
+    if (!f) {
+      std::fprintf(stderr, "tintavel-scene: cannot write %s\n", raw.c_str());
+      return 1;
+    }
   }
   if (!wav.empty() && !platform::write_wav(wav, machine.played(), platform::HeadlessBackend::kSampleRate)) {
     std::fprintf(stderr, "tintavel-scene: cannot write %s\n", wav.c_str());

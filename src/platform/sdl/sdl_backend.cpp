@@ -225,7 +225,10 @@ bool SdlBackend::open(const SdlOptions& options, std::string* error) {
   const char* video = SDL_GetCurrentVideoDriver();
   bool invisible = video && (std::strcmp(video, "offscreen") == 0 || std::strcmp(video, "dummy") == 0);
   if (invisible && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-    if (error) *error = no_display;
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (error) *error = x ? std::string("cannot open display ") + x
+                        : wayland ? std::string("cannot open Wayland display ") + wayland : no_display;
     return false;
   }
 
