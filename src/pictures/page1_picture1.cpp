@@ -13,31 +13,28 @@ void page1_picture1() {
   // the far mountains
   run_drawing_commands("bl264bd30e30f28e38f36e24f34e20f30br54bd2e42f30e40f30e24f25");
   // the near mountains
-  run_drawing_commands("bl485bd39e24f22br33bu17e5f14e20f32br155bu9e19f34e30f14bf2f3br35bu13e2f30e11");
+  run_drawing_commands("bl485bd39e24f18bf4br33bu17e5f14e20f32br155bu9e19f34e30f14bf5br35bu13e2f30e11");
   // the foot of the mountains
   run_drawing_commands("bl485bd27r28br76r28br200r56br76r21");
   // two fir trees
   run_drawing_commands(
-      "bl419bu60g26r10g26r12g26r112h26r12h26r10h26bl7bd78d30br14u30br353bu78g26r10g26r12g26r32br4r76h26r12"
-      "h26r10h26bl7bd78d13bf14u27");
+      "bl419bu60g26r10g26r12g26r112h26r12h26r10h26bl7bd78d23br14u23br353bu78g26r10g26r12g26r32br4r76h26r12"
+      "h26r10h26bl7bd78d13bf12br2u25");
   // the house, its gable, roof and chimney
   run_drawing_commands("bl301bd54u80e40r80u20r16d20r24f40d80l200bu80r200bl120d80bu80h40br80r16");
   // the door and two windows
   run_drawing_commands("bl108bd120u40r24d40br48bu60r34d32l34u32br17d32bl17bu16r34be16r34d32l34u32br17d32bl17bu16r34");
   // the path
   run_drawing_commands("bl156bd44g58br82bu58f58");
-  // the left fence
+  // the left fence: pickets, then single rails seen between them, then the ground line
   run_drawing_commands(
-      "bl236bu58u28e4f4d28br6u28e4f4d28br6u28e4f4d28br6u28e4f4d28br6u28e4f4d28br6u28e4f4d28br6u28e4f4d28br6"
-      "u28e4f4d28br6u28e4f4d28bl126bu24r6bd4l6bd10r6bd4l6br14bu18r6bd4l6bd10r6bd4l6br14bu18r6bd4l6bd10r6bd4"
-      "l6br14bu18r6bd4l6bd10r6bd4l6br14bu18r6bd4l6bd10r6bd4l6br14bu18r6bd4l6bd10r6bd4l6br14bu18r6bd4l6bd10"
-      "r6bd4l6br14bu18r6bd4l6bd10r6bd4l6br14bu18r6bd4l6bd10r6bd4l6br14bu18r6bd4l6bd10r6bd4l6bl126bd6r132");
-  // the right fence
+      "bl242bu88e3f5d28br8u28e5f5d28br8u28e5f5d28br8u28e5f5d28br8u28e5f5d28br8u28e5f5d28br8u28e5f5d28"
+      "br8u28e5f3bd8bl8l8bl10l8bl10l8bl10l8bl10l8bl10l8bl10l8bd12r8br10r8br10r8br10r8br10r8br10r8br10r8"
+      "bd10bl124r132");
+  // the right fence, passing behind the well
   run_drawing_commands(
-      "br206u28e4f4d28br6u28e4f4d28br6u28e4f4d2bd4d22br6u22br50d22br6u22bu2u4e4f4d28br6u28e4f4d28br6u28e4f4"
-      "d28br6u28e4f3bl153bd5r6bd4l6bd10r6bd4l6br14bu18r6bd4l6bd10r6bd4l6br14bu18r6bd4l6bd10r6bd4l6br20bu14"
-      "l6bd10r6bd4l6br62bu14l6bd10r6bd4l6br14bu18r6bd4l6bd10r6bd4l6br14bu18r6bd4l6bd10r6bd4l6br14bu18r6bd4"
-      "l6bd10r6bd4l6bl140bd6r52br40r61");
+      "br208u28e5f5d28br8u28e5f5d28br8u22bd22br56u22bu6e5f5d28br7u28e5f5d28br7u28e5f5d28bu22r8bl18l7bl10l7"
+      "bl66l8bl10l8bl10l8bd12r8br10r8br10r8br48r8br10r7br10r7br10r8bd10bl152r152");
   // the pond
   draw_circle(at(418, 280), 75, 7, {.aspect = 0.22f});
   // the well

@@ -16,11 +16,11 @@ void page1_picture5() {
   draw_circle(at(215, 190), 88, 7, {.start = -2.5f, .end = 0.64f});
   // rub it out; the brim drawn next puts back the arc's end point
   draw_line(at(145, 151), at(215, 190), 0);
-  // the hat: brim, sides and ball
+  // the hat: brim, a cone centred on the head, and the ball covering its tip
   draw_circle(at(215, 138), 92, 7, {.aspect = 0.22f});
-  draw_line(at(165, 121), at(157, 58), 7);
-  draw_line(at(265, 121), at(171, 55), 7);
-  draw_circle(at(160, 48), 14, 7);
+  draw_line(at(165, 121), at(212, 54), 7);
+  draw_line(at(265, 121), at(218, 54), 7);
+  draw_circle(at(215, 44), 14, 7);
   // six balloons, each with a knot
   draw_circle(at(381, 138), 24, 7, {.aspect = 1.2f});
   draw_circle(rel(0, 28), 5, 7);
