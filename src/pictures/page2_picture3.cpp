@@ -17,11 +17,11 @@ void page2_picture3() {
   // the berries
   draw_circle(at(405, 246), 9, 7);
   draw_circle(at(420, 239), 9, 7);
-  draw_circle(at(388, 238), 9, 7);
+  draw_circle(at(390, 241), 9, 7, {.start = 6.24f, .end = 5.47f});
   draw_circle(at(412, 258), 9, 7);
   draw_circle(at(396, 260), 9, 7, {.start = 0.46f, .end = 6.2f});
   draw_circle(at(428, 254), 9, 7, {.start = 3.62f, .end = 3.33f});
-  draw_circle(at(406, 230), 9, 7);
+  draw_circle(at(409, 236), 9, 7, {.start = 0.48f, .end = 3.78f});
 
   // the twig of the berries and its two small leaves
   draw_circle(at(431, 213), 14, 7, {.start = 1.12f, .end = 2.86f, .aspect = 1.0f});
@@ -29,6 +29,7 @@ void page2_picture3() {
   draw_circle(at(413, 201), 13, 7, {.start = 3.12f, .end = 4.88f, .aspect = 1.0f});
   draw_circle(at(401, 215), 13, 7, {.start = 6.26f, .end = 1.74f, .aspect = 1.0f});
   draw_line(at(407, 224), at(420, 203), 7);
+  draw_line(at(407, 224), at(408, 229), 7);
 
   // the front leaves, each with its midrib and two veins
   draw_circle(at(314, 289), 70, 7, {.start = 2.54f, .end = 3.26f, .aspect = 1.0f});
@@ -126,8 +127,8 @@ void page2_picture3() {
   draw_circle(at(338, 256), 85, 7, {.start = 0.07f, .end = 0.14f, .aspect = 1.0f});
   draw_circle(at(338, 256), 85, 7, {.start = 0.26f, .end = 0.53f, .aspect = 1.0f});
   draw_circle(at(338, 256), 85, 7, {.start = 0.66f, .end = 0.87f, .aspect = 1.0f});
-  draw_line(at(383, 296), at(388, 244), 7);
-  draw_line(at(389, 233), at(390, 220), 7);
+  draw_line(at(383, 296), at(388, 247), 7);
+  draw_line(at(389, 234), at(390, 220), 7);
 
   draw_circle(at(82, 257), 80, 7, {.start = 2.26f, .end = 2.58f, .aspect = 1.0f});
   draw_circle(at(-2, 269), 80, 7, {.start = 0.45f, .end = 1.17f, .aspect = 1.0f});
@@ -138,10 +139,10 @@ void page2_picture3() {
   draw_line(at(484, 298), at(491, 226), 7);
 
   // the long ears and their insides
-  draw_circle(at(236, 90), 44, 7, {.start = 5.58f, .end = 4.06f, .aspect = 3.0f});
-  draw_circle(at(276, 90), 44, 7, {.start = 5.37f, .end = 3.85f, .aspect = 3.0f});
-  draw_circle(at(236, 94), 34, 7, {.start = 5.45f, .end = 4.16f, .aspect = 3.6f});
-  draw_circle(at(276, 94), 34, 7, {.start = 5.27f, .end = 3.97f, .aspect = 3.6f});
+  draw_circle(at(236, 90), 44, 7, {.start = 5.61f, .end = 4.05f, .aspect = 2.8f});
+  draw_circle(at(276, 90), 44, 7, {.start = 5.37f, .end = 3.81f, .aspect = 2.8f});
+  draw_circle(at(236, 95), 33, 7, {.start = 5.56f, .end = 4.14f, .aspect = 3.0f});
+  draw_circle(at(276, 95), 33, 7, {.start = 5.28f, .end = 3.86f, .aspect = 3.0f});
 
   // three flowers, each a centre ringed by five petals
   draw_circle(at(64, 100), 8, 7);

@@ -4,10 +4,11 @@
 
 // Grinning figure: a round little man with a big grin, a bow tie and big shoes.
 void page2_picture6() {
-  // the head and the tuft of hair
+  // the head
   draw_circle(at(256, 99), 96, 7, {.aspect = 0.55f});
-  const int hair[11][2] = {{206, 54}, {190, 41}, {218, 47}, {222, 33}, {240, 43}, {256, 31},
-                           {272, 43}, {290, 33}, {294, 47}, {322, 42}, {306, 54}};
+  // the tuft of hair: a few spikes sticking up from the crown
+  const int hair[11][2] = {{232, 47}, {222, 35}, {240, 43}, {240, 31}, {251, 42}, {258, 30},
+                           {264, 42}, {275, 32}, {273, 43}, {291, 36}, {281, 47}};
   for (int i = 0; i < 10; ++i)
     draw_line(at(hair[i][0], hair[i][1]), at(hair[i + 1][0], hair[i + 1][1]), 7);
 
@@ -28,8 +29,16 @@ void page2_picture6() {
 
   // the grin: lips, the two rows of teeth and the dimples
   draw_circle(at(256, 111), 70, 7, {.start = 3.1416f, .aspect = 0.143f});
-  draw_circle(at(256, 111), 70, 7, {.start = 3.1416f, .aspect = 0.286f});
-  draw_circle(at(256, 111), 70, 7, {.start = 3.1416f, .aspect = 0.37f});
+  // the teeth stop short of the corners, so the dark of the mouth runs on into them
+  draw_circle(at(256, 111), 70, 7, {.start = 3.785f, .end = 5.64f, .aspect = 0.286f});
+  draw_circle(at(256, 111), 70, 7, {.start = 3.897f, .end = 5.528f, .aspect = 0.37f});
+  draw_line(at(200, 117), at(200, 123), 7);
+  draw_line(at(312, 117), at(312, 123), 7);
+  draw_line(at(205, 129), at(205, 134), 7);
+  draw_line(at(307, 129), at(307, 134), 7);
+  // the lips meet in a point at each corner; these close the pinhole left between them
+  draw_line(at(186, 112), at(187, 114), 7);
+  draw_line(at(326, 112), at(325, 114), 7);
   draw_circle(at(256, 111), 70, 7, {.start = 3.1416f, .aspect = 0.486f});
   const int upper_teeth[7][3] = {{211, 119, 126}, {226, 120, 129}, {241, 121, 130}, {256, 121, 131},
                                  {271, 121, 130}, {286, 120, 129}, {301, 119, 126}};
@@ -90,31 +99,29 @@ void page2_picture6() {
   // the arms, the cuffs with their buttons and the mittens
   draw_line(at(186, 173), at(99, 220), 7);
   draw_line(at(176, 200), at(114, 234), 7);
-  draw_line(at(124, 206), at(134, 223), 7);
-  draw_circle(at(118, 221), 3, 7);
+  draw_line(at(130, 203), at(142, 219), 7);
+  draw_circle(at(123, 219), 6, 7);
   draw_circle(at(96, 233), 18, 7, {.start = 2.64f, .end = 1.8f});
   draw_circle(at(84, 222), 8, 7, {.start = 0.4f, .end = 4.05f});
   draw_line(at(326, 173), at(413, 220), 7);
   draw_line(at(336, 200), at(398, 234), 7);
-  draw_line(at(388, 206), at(378, 223), 7);
-  draw_circle(at(394, 221), 3, 7);
+  draw_line(at(382, 203), at(370, 219), 7);
+  draw_circle(at(389, 219), 6, 7);
   draw_circle(at(416, 233), 18, 7, {.start = 1.34f, .end = 0.5f});
   draw_circle(at(428, 222), 8, 7, {.start = 5.37f, .end = 2.74f});
 
-  // the legs with their hems and socks, and the shoes on the floor
-  draw_line(at(222, 254), at(222, 275), 7);
-  draw_line(at(240, 258), at(240, 280), 7);
-  draw_line(at(272, 258), at(272, 280), 7);
-  draw_line(at(290, 254), at(290, 275), 7);
-  draw_line(at(222, 264), at(240, 264), 7);
-  draw_line(at(222, 270), at(240, 270), 7);
-  draw_line(at(272, 264), at(290, 264), 7);
-  draw_line(at(272, 270), at(290, 270), 7);
-  draw_circle(at(204, 293), 48, 7, {.end = 3.1416f, .aspect = 0.4f});
-  draw_line(at(157, 289), at(251, 289), 7);
-  draw_circle(at(170, 293), 26, 7, {.start = 0.3f, .end = 1.36f, .aspect = 0.6f});
-  draw_circle(at(308, 293), 48, 7, {.end = 3.1416f, .aspect = 0.4f});
-  draw_line(at(261, 289), at(355, 289), 7);
-  draw_circle(at(342, 293), 26, 7, {.start = 1.78f, .end = 2.84f, .aspect = 0.6f});
-  draw_line(at(14, 293), at(499, 293), 7);
+  // the legs with their hems, and the shoes on the floor
+  draw_line(at(222, 254), at(222, 267), 7);
+  draw_line(at(240, 258), at(240, 272), 7);
+  draw_line(at(272, 258), at(272, 272), 7);
+  draw_line(at(290, 254), at(290, 267), 7);
+  draw_line(at(222, 262), at(240, 262), 7);
+  draw_line(at(272, 262), at(290, 262), 7);
+  draw_circle(at(204, 283), 48, 7, {.end = 3.1416f, .aspect = 0.36f});
+  draw_line(at(157, 279), at(251, 279), 7);
+  draw_circle(at(170, 283), 26, 7, {.start = 0.28f, .end = 1.335f, .aspect = 0.55f});
+  draw_circle(at(308, 283), 48, 7, {.end = 3.1416f, .aspect = 0.36f});
+  draw_line(at(261, 279), at(355, 279), 7);
+  draw_circle(at(342, 283), 26, 7, {.start = 1.807f, .end = 2.862f, .aspect = 0.55f});
+  draw_line(at(14, 283), at(499, 283), 7);
 }

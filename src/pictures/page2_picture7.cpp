@@ -19,9 +19,9 @@ void page2_picture7() {
   const int land[][2] = {{14, 120}, {204, 120}, {214, 128}, {222, 138}, {232, 145}, {14, 160}};
   polyline(land);
   draw_line(at(232, 145), at(499, 145), 7);
-  const int shore_left[][2] = {{14, 204}, {40, 208}, {66, 204}, {92, 208}, {118, 204}, {134, 207}};
+  const int shore_left[][2] = {{14, 204}, {40, 208}, {66, 204}, {92, 208}, {118, 204}, {137, 207}};
   polyline(shore_left);
-  const int shore_middle[][2] = {{189, 205}, {220, 208}, {252, 205}};
+  const int shore_middle[][2] = {{198, 206}, {220, 208}, {252, 205}};
   polyline(shore_middle);
   draw_line(at(282, 206), at(300, 206), 7);
   draw_line(at(340, 206), at(358, 206), 7);
@@ -129,35 +129,49 @@ void page2_picture7() {
   draw_line(at(178, 167), at(176, 171), 7);
   draw_circle(at(152, 167), 14, 7, {.end = 3.1416f, .aspect = 0.8f});
   draw_line(at(139, 162), at(165, 162), 7);
-  // the face,
-  draw_circle(at(152, 176), 16, 7, {.start = 2.7f, .end = 0.44f});
-  draw_circle(at(160, 177), 2, 7, {.aspect = 1.4f});
-  draw_circle(at(156, 180), 6, 7, {.start = 4.3f, .end = 5.5f});
-  // the shirt with the arm reaching for the spade,
-  draw_line(at(147, 187), at(147, 195), 7);
-  draw_line(at(155, 188), at(155, 195), 7);
-  draw_line(at(142, 195), at(160, 195), 7);
-  draw_line(at(142, 195), at(134, 200), 7);
-  draw_line(at(160, 195), at(168, 199), 7);
-  draw_line(at(134, 200), at(134, 256), 7);
-  draw_line(at(168, 199), at(196, 207), 7);
-  draw_line(at(166, 211), at(194, 219), 7);
-  draw_line(at(166, 211), at(166, 256), 7);
-  draw_line(at(178, 202), at(177, 214), 7);
-  draw_circle(at(197, 213), 7, 7, {.start = 4.4f, .end = 1.7f});
-  draw_line(at(134, 236), at(166, 236), 7);
-  // the shorts and the kneeling leg
-  draw_line(at(134, 256), at(166, 256), 7);
-  draw_line(at(137, 256), at(137, 270), 7);
-  draw_line(at(164, 256), at(164, 277), 7);
-  draw_circle(at(156, 277), 8, 7, {.start = 4.7124f});
-  draw_line(at(137, 270), at(104, 271), 7);
-  draw_circle(at(104, 277), 8, 7, {.start = 1.5708f, .end = 4.7124f});
-  draw_line(at(104, 283), at(156, 283), 7);
+  // the face, an eye and a smile, and the neck
+  draw_circle(at(152, 177), 17, 7, {.start = 2.64f, .end = 0.5f});
+  draw_circle(at(159, 178), 5, 7, {.aspect = 1.3f});
+  draw_circle(at(151, 182), 6, 7, {.start = 3.75f, .end = 5.55f});
+  draw_line(at(149, 189), at(149, 196), 7);
+  draw_line(at(156, 189), at(156, 196), 7);
+  // the round T-shirt, open where the arm and the legs come out of it, and the waistband
+  draw_circle(at(151, 221), 25, 7, {.start = 0.85f, .end = 3.94f, .aspect = 1.39f});
+  draw_circle(at(151, 221), 25, 7, {.start = 5.5f, .end = 0.25f, .aspect = 1.39f});
+  draw_line(at(136, 234), at(166, 234), 7);
+  // the arm with its sleeve, and the hand round the spade handle
+  const int arm_top[][2] = {{163, 202}, {178, 207}, {198, 222}};
+  polyline(arm_top);
+  const int arm_bottom[][2] = {{168, 215}, {176, 218}, {197, 227}};
+  polyline(arm_bottom);
+  draw_line(at(178, 207), at(176, 218), 7);
+  draw_circle(at(204, 225), 7, 7);
+  // the front leg, bent at the knee, with the hem of the shorts and the shoe
+  draw_line(at(164, 239), at(190, 242), 7);
+  draw_circle(at(190, 249), 7, 7, {.end = 1.5708f, .aspect = 1.0f});
+  const int shin[][2] = {{197, 249}, {196, 276}, {207, 279}};
+  polyline(shin);
+  draw_circle(at(207, 283), 4, 7, {.start = 4.7124f, .end = 1.5708f, .aspect = 1.0f});
+  const int heel[][2] = {{207, 287}, {184, 287}, {185, 276}, {184, 256}, {174, 252}};
+  polyline(heel);
+  draw_line(at(185, 276), at(196, 276), 7);
+  draw_line(at(174, 240), at(174, 252), 7);
+  // the back leg kneeling, its knee on the sand, with its hem and shoe
+  const int back_leg[][2] = {{138, 239}, {137, 276}, {112, 276}};
+  polyline(back_leg);
+  draw_circle(at(112, 282), 6, 7, {.start = 1.5708f, .end = 4.7124f, .aspect = 1.0f});
+  draw_line(at(112, 288), at(156, 288), 7);
+  draw_circle(at(156, 281), 7, 7, {.start = 4.7124f, .aspect = 1.0f});
+  draw_line(at(163, 281), at(174, 252), 7);
+  draw_line(at(118, 277), at(118, 288), 7);
+  draw_line(at(138, 256), at(172, 256), 7);
 
-  // the spade
-  draw_line(at(199, 218), at(219, 256), 7);
-  draw_line(at(203, 216), at(224, 258), 7);
+  // the spade, its handle behind the hand
+  draw_line(at(192, 204), at(196, 202), 7);
+  draw_line(at(192, 204), at(200, 220), 7);
+  draw_line(at(196, 202), at(205, 220), 7);
+  draw_line(at(205, 230), at(219, 256), 7);
+  draw_line(at(209, 228), at(224, 258), 7);
   draw_line(at(213, 254), at(231, 261), 7);
   draw_line(at(231, 261), at(228, 280), 7);
   draw_line(at(228, 280), at(217, 278), 7);
