@@ -153,6 +153,24 @@ TEST(TimerRun, BadAnswerAsksAgainAndNothingTicksMeanwhile) {
   EXPECT_NE(r.out.find("loop=chooser"), std::string::npos) << r.out;
 }
 
+TEST(TimerRun, AnAnswerThatRanOutOfTheBoxLeavesNoTrace) {
+  // Eight blanks reach row 41 over the Quit button; rubbed out again, the answer is 7.
+  std::string before = temp_path("timer-long-before"), after = temp_path("timer-long-after");
+  RunResult r = run_headless("timer-long", kStart + "dump " + before + "\nclick 580 315\nwait 0.3\n" +
+                                               "type \"        \"\nwait 0.1\nkey backspace backspace backspace backspace " +
+                                               "backspace backspace backspace\nwait 0.1\ntype \"7\"\nkey enter\nwait 0.3\n" +
+                                               "move 300 200\nwait 0.2\ndump " + after + "\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  Dump b = read_dump(before), a = read_dump(after);
+  ASSERT_TRUE(b.ok() && a.ok());
+  int changed = 0;
+  for (int y = 296; y < 350; ++y)
+    for (int x = 0; x < 640; ++x)
+      if ((x < 544 || x > 623 || y < 312 || y > 319) && a.at(x, y) != b.at(x, y)) ++changed;
+  EXPECT_EQ(changed, 0) << "pixels changed outside the timer box's text row";
+  EXPECT_TRUE(box_shows(a, "   7     ", 13));
+}
+
 TEST(TimerRun, MinuteSpentInTheSaverRingsNoAlarm) {
   // One minute from 12:58:10 is due at 12:59, all of which the saver covers.
   std::string after = temp_path("timer-saver-after"), wav = temp_path("timer-saver.wav");

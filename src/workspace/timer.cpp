@@ -38,11 +38,12 @@ void set_timer() {
   print_line(kBlanks);
   set_text_colour(14);
   set_cursor(40, 69);
-  // After a "Redo from start" the answer's line end scrolls the whole screen up; keep a
-  // copy to put the main screen back.
+  // The answer's echo runs out of the box onto the Quit button and the background, and
+  // after a "Redo from start" its line end scrolls the whole screen up: keep a copy to put
+  // the main screen back.
   copy_page(0, 1);
   minutes = input_number("Time");
-  if (text_cursor().row != 41) copy_page(1, 0);
+  copy_page(1, 0);
   set_cursor(40, 69);
   print_line(kBlanks);
   state = (minutes >= 1 && minutes <= 45) ? "" : "Timer";
