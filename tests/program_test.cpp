@@ -179,4 +179,22 @@ TEST(Program, TheClosingScreenWaitsForANewKeyOrClick) {
   EXPECT_TRUE(has(s[1], "loop=closing")) << s[1];
 }
 
+// The click that chooses a picture is not a press in it: held on, it fills nothing; the
+// next press there fills.
+TEST(Program, TheClickThatChoosesAPictureDoesNotColourIt) {
+  std::string held = temp_path("choosing_held.dump"), filled = temp_path("choosing_filled.dump");
+  RunResult r = run_headless("choosing_click", kPastTitle + "move 80 80\npress\nwait 0.5\nstate\ndump " + held +
+                                                   "\nrelease\nwait 0.2\nclick 80 80\nwait 0.2\ndump " + filled + "\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto s = state_lines(r.out);
+  ASSERT_EQ(s.size(), 1u) << r.out;
+  EXPECT_TRUE(has(s[0], "loop=colouring page=1 picture=1")) << s[0];
+  Dump d = read_dump(held);
+  ASSERT_TRUE(d.ok());
+  EXPECT_EQ(d.at(80, 80), 0) << "the sky stays uncoloured while the choosing click is held";
+  d = read_dump(filled);
+  ASSERT_TRUE(d.ok());
+  EXPECT_EQ(d.at(80, 80), 1) << "the next click fills the sky";
+}
+
 }  // namespace

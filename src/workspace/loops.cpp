@@ -52,10 +52,14 @@ Outcome colouring_press(bool clear) {
 }
 
 Loop colouring_or_sheet(bool sheet) {
+  // The picture is drawn long before the click that chose it is over; that click is not
+  // a press in the picture, so it does not fill where it happens to be.
+  bool choosing_click = !sheet;
   for (;;) {
     workspace().activity = sheet ? Activity::Sheet : Activity::Colouring;
     read_workspace_mouse();
-    if (pressed()) {
+    if (workspace().mouse_buttons == 0) choosing_click = false;
+    if (pressed() && !choosing_click) {
       Outcome o = colouring_press(!sheet);
       if (o == Outcome::ToChooser) return Loop::Chooser;
       if (o == Outcome::Restart) continue;
