@@ -477,6 +477,13 @@ void SdlBackend::handle_window_event(const SDL_WindowEvent& ev) {
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_RESTORED:
       update_geometry();
+      // The system pointer stayed put while the picture moved under it: read its place
+      // anew, or the drawn pointer would lie until the mouse moves.
+      if (SDL_GetMouseFocus() == window_) {
+        int wx, wy;
+        SDL_GetMouseState(&wx, &wy);
+        set_mouse(wx, wy);
+      }
       dirty_ = true;
       next_present_ = {};
       break;
