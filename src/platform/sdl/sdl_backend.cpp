@@ -372,8 +372,9 @@ void SdlBackend::lose_audio() {
 
 void SdlBackend::poll(Input& in, bool caps_lock, int idle_wait_ms) {
   int wait = quit_requested() ? 0 : std::max(0, idle_wait_ms);
-  // After a fifth of a second with nothing to do, sleep a little longer each time: events
-  // on the display still wake the wait at once, and the clock only ticks every 55 ms.
+  // After a fifth of a second with nothing to do and nothing drawn, sleep a little longer
+  // each time: events on the display still wake the wait at once, and the clock only
+  // ticks every 55 ms.
   if (quiet_polls_ > 100) wait *= 4;
   bool got = false;
   if (display_socket_ < 0) {
@@ -550,6 +551,7 @@ void SdlBackend::present(const Display& d) {
                      std::memcmp(d.pixels, source_.data(), source_.size()) == 0;
   bool changed = false;
   if (!same_source) {
+    quiet_polls_ = 0;  // an animation keeps the poll quick
     std::memcpy(source_.data(), d.pixels, source_.size());
     source_pointer_ = d.pointer;
     compose_indexed(d, frame_.data());
