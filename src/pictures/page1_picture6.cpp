@@ -1,7 +1,23 @@
 #include "pictures/picture_list.h"
+
+#include <string>
+
 #include "services/circle.h"
 #include "services/draw_commands.h"
 #include "services/screen.h"
+
+namespace {
+
+// An upright crayon of the given height from the pen at its lower-left corner: a point
+// stepped up to a blunt end, and zigzag bands round the wrapper.
+void crayon(int height) {
+  std::string h = std::to_string(height);
+  run_drawing_commands("u" + h + "e1u1e1u1e1u1e1u1e1u1e1u1e1u1e1u1e1u1r6d1f1d1f1d1f1d1f1d1f1d1f1d1f1d1f1d1f1d" + h +
+                       "l24 bu" + h + "r24 bd14g3h3g3h3g3h3g3h3 bd" + std::to_string(height - 26) +
+                       "f3e3f3e3f3e3f3e3");
+}
+
+}  // namespace
 
 // Crayons and a picture book on the table, with the crayon box.
 void page1_picture6() {
@@ -28,40 +44,9 @@ void page1_picture6() {
   run_drawing_commands("u49r35br70r35d49l140 br140e25u49g25 bl140e25r140 bl140u36r140d36 bl165bd58r140e25");
   draw_circle(at(370, 95), 35, 7, {.start = 3.1416f, .aspect = 0.6f});
   // nine crayons, each with its sharpened point and the wrapper round its middle
-  plot_point(at(24, 146), 7);
-  run_drawing_commands(
-      "u77e1u1e1u1e1u1e1u1e1u1e1u1e1u1e1u1e1u1r6d1f1d1f1d1f1d1f1d1f1d1f1d1f1d1f1d1f1d77l24"
-      " bu77r24 bd14g3h3g3h3g3h3g3h3 bd51f3e3f3e3f3e3f3e3");
-  plot_point(at(53, 146), 7);
-  run_drawing_commands(
-      "u87e1u1e1u1e1u1e1u1e1u1e1u1e1u1e1u1e1u1r6d1f1d1f1d1f1d1f1d1f1d1f1d1f1d1f1d1f1d87l24"
-      " bu87r24 bd14g3h3g3h3g3h3g3h3 bd61f3e3f3e3f3e3f3e3");
-  plot_point(at(82, 146), 7);
-  run_drawing_commands(
-      "u65e1u1e1u1e1u1e1u1e1u1e1u1e1u1e1u1e1u1r6d1f1d1f1d1f1d1f1d1f1d1f1d1f1d1f1d1f1d65l24"
-      " bu65r24 bd14g3h3g3h3g3h3g3h3 bd39f3e3f3e3f3e3f3e3");
-  plot_point(at(111, 146), 7);
-  run_drawing_commands(
-      "u92e1u1e1u1e1u1e1u1e1u1e1u1e1u1e1u1e1u1r6d1f1d1f1d1f1d1f1d1f1d1f1d1f1d1f1d1f1d92l24"
-      " bu92r24 bd14g3h3g3h3g3h3g3h3 bd66f3e3f3e3f3e3f3e3");
-  plot_point(at(140, 146), 7);
-  run_drawing_commands(
-      "u73e1u1e1u1e1u1e1u1e1u1e1u1e1u1e1u1e1u1r6d1f1d1f1d1f1d1f1d1f1d1f1d1f1d1f1d1f1d73l24"
-      " bu73r24 bd14g3h3g3h3g3h3g3h3 bd47f3e3f3e3f3e3f3e3");
-  plot_point(at(169, 146), 7);
-  run_drawing_commands(
-      "u59e1u1e1u1e1u1e1u1e1u1e1u1e1u1e1u1e1u1r6d1f1d1f1d1f1d1f1d1f1d1f1d1f1d1f1d1f1d59l24"
-      " bu59r24 bd14g3h3g3h3g3h3g3h3 bd33f3e3f3e3f3e3f3e3");
-  plot_point(at(198, 146), 7);
-  run_drawing_commands(
-      "u85e1u1e1u1e1u1e1u1e1u1e1u1e1u1e1u1e1u1r6d1f1d1f1d1f1d1f1d1f1d1f1d1f1d1f1d1f1d85l24"
-      " bu85r24 bd14g3h3g3h3g3h3g3h3 bd59f3e3f3e3f3e3f3e3");
-  plot_point(at(227, 146), 7);
-  run_drawing_commands(
-      "u71e1u1e1u1e1u1e1u1e1u1e1u1e1u1e1u1e1u1r6d1f1d1f1d1f1d1f1d1f1d1f1d1f1d1f1d1f1d71l24"
-      " bu71r24 bd14g3h3g3h3g3h3g3h3 bd45f3e3f3e3f3e3f3e3");
-  plot_point(at(256, 146), 7);
-  run_drawing_commands(
-      "u81e1u1e1u1e1u1e1u1e1u1e1u1e1u1e1u1e1u1r6d1f1d1f1d1f1d1f1d1f1d1f1d1f1d1f1d1f1d81l24"
-      " bu81r24 bd14g3h3g3h3g3h3g3h3 bd55f3e3f3e3f3e3f3e3");
+  const int heights[] = {77, 87, 65, 92, 73, 59, 85, 71, 81};
+  for (int i = 0; i < 9; ++i) {
+    plot_point(at(24 + 29 * i, 146), 7);
+    crayon(heights[i]);
+  }
 }
