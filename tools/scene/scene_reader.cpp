@@ -171,10 +171,10 @@ void run_line(const std::vector<std::string>& w, const std::optional<std::string
   } else if (cmd == "cursor") {
     expect(w, 3, 3);
     set_cursor(static_cast<int>(number(w[1], -32768, 32767)), static_cast<int>(number(w[2], -32768, 32767)));
-  } else if (cmd == "cls") {
+  } else if (cmd == "clear") {
     expect(w, 1, 1);
     clear_screen();
-  } else if (cmd == "pcopy") {
+  } else if (cmd == "copy_page") {
     expect(w, 3, 3);
     copy_page(static_cast<int>(number(w[1], -32768, 32767)), static_cast<int>(number(w[2], -32768, 32767)));
   } else {

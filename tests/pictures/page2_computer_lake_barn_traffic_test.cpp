@@ -8,21 +8,21 @@
 
 namespace {
 
-constexpr Picture kComputer{"picture 2", page2_picture2};
-constexpr Picture kLake{"picture 4", page2_picture4};
-constexpr Picture kBarn{"picture 5", page2_picture5};
-constexpr Picture kTraffic{"picture 8", page2_picture8};
+constexpr Picture kComputer{"computer", page2_picture2};
+constexpr Picture kLake{"lake", page2_picture4};
+constexpr Picture kBarn{"barn", page2_picture5};
+constexpr Picture kTraffic{"town traffic", page2_picture8};
 constexpr Picture kPictures[] = {kComputer, kLake, kBarn, kTraffic};
 
-class PicturesPage2C : public PictureTest {};
+class ComputerLakeBarnTraffic : public PictureTest {};
 
-TEST_F(PicturesPage2C, StrokesAreColour7InsideTheCanvas) {
+TEST_F(ComputerLakeBarnTraffic, StrokesAreColour7InsideTheCanvas) {
   for (const Picture& p : kPictures) expect_strokes(p, 2000);
 }
 
 // Picture 4's plots have no colour, so they draw in whatever the text foreground is; the
 // string after each must cover that pixel in colour 7.
-TEST_F(PicturesPage2C, LakeOutlinesDoNotTakeTheTextColour) {
+TEST_F(ComputerLakeBarnTraffic, LakeOutlinesDoNotTakeTheTextColour) {
   expect_strokes({"picture 4 over text colour 12",
                   [] {
                     set_text_colour(12);
@@ -31,7 +31,7 @@ TEST_F(PicturesPage2C, LakeOutlinesDoNotTakeTheTextColour) {
                  2000);
 }
 
-TEST_F(PicturesPage2C, SamePixelsEachTime) {
+TEST_F(ComputerLakeBarnTraffic, SamePixelsEachTime) {
   for (const Picture& p : kPictures) expect_same_pixels_twice(p, CanvasEdge::open);
 }
 
@@ -147,7 +147,7 @@ const PictureArea kTrafficAreas[] = {
     {"van tyre", 358, 268, 353, 256, 387, 280},
 };
 
-TEST_F(PicturesPage2C, EachPressFillsOneElement) {
+TEST_F(ComputerLakeBarnTraffic, EachPressFillsOneElement) {
   expect_areas_stay_inside(kComputer, kComputerAreas, CanvasEdge::inner_box);
   expect_areas_stay_inside(kLake, kLakeAreas, CanvasEdge::inner_box);
   expect_areas_stay_inside(kBarn, kBarnAreas, CanvasEdge::inner_box);

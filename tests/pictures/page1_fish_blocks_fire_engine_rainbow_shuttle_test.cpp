@@ -13,26 +13,26 @@
 
 namespace {
 
-constexpr Picture kFishes{"picture 9", page1_picture9};
-constexpr Picture kBlocks{"picture 11", page1_picture11};
-constexpr Picture kFireEngine{"picture 12", page1_picture12};
-constexpr Picture kRainbow{"picture 13", page1_picture13};
-constexpr Picture kShuttle{"picture 14", page1_picture14};
+constexpr Picture kFishes{"fish", page1_picture9};
+constexpr Picture kBlocks{"alphabet blocks", page1_picture11};
+constexpr Picture kFireEngine{"fire engine", page1_picture12};
+constexpr Picture kRainbow{"rainbow", page1_picture13};
+constexpr Picture kShuttle{"space shuttle", page1_picture14};
 constexpr Picture kPictures[] = {kFishes, kBlocks, kFireEngine, kRainbow, kShuttle};
 
-class PicturesPage1C : public PictureTest {};
+class FishBlocksFireEngineRainbowShuttle : public PictureTest {};
 
-TEST_F(PicturesPage1C, StrokesAreColour7InsideTheCanvas) {
+TEST_F(FishBlocksFireEngineRainbowShuttle, StrokesAreColour7InsideTheCanvas) {
   for (const Picture& p : kPictures) expect_strokes(p, 2000);
 }
 
-TEST_F(PicturesPage1C, SamePixelsEachTime) {
+TEST_F(FishBlocksFireEngineRainbowShuttle, SamePixelsEachTime) {
   for (const Picture& p : kPictures) expect_same_pixels_twice(p, CanvasEdge::open);
 }
 
 // The outer fish are placed across the edges: they must be cut exactly at the clip
 // rectangle, and the clip must be gone afterwards.
-TEST_F(PicturesPage1C, FishAreCutAtTheEdgesAndTheClipIsLifted) {
+TEST_F(FishBlocksFireEngineRainbowShuttle, FishAreCutAtTheEdgesAndTheClipIsLifted) {
   page1_picture9();
   bool left = false, right = false, bottom = false;
   for (int y = 29; y <= 298; ++y) {
@@ -174,7 +174,7 @@ const PictureArea kShuttleAreas[] = {
     {"ground", 250, 285, 15, 273, 497, 297},
 };
 
-TEST_F(PicturesPage1C, EachPressFillsOneElement) {
+TEST_F(FishBlocksFireEngineRainbowShuttle, EachPressFillsOneElement) {
   expect_areas_stay_inside(kFishes, kSeaAreas, CanvasEdge::inner_box);
   expect_areas_stay_inside(kBlocks, kBlockAreas, CanvasEdge::inner_box);
   expect_areas_stay_inside(kFireEngine, kFireEngineAreas, CanvasEdge::inner_box);
@@ -206,7 +206,7 @@ const PictureArea kFishAreas[] = {
     {"front of the fin", 1, -33, -3, -42, 8, -31},
 };
 
-TEST_F(PicturesPage1C, EachPressFillsOneElementOfAFish) {
+TEST_F(FishBlocksFireEngineRainbowShuttle, EachPressFillsOneElementOfAFish) {
   for (int f = 0; f < 6; ++f) {
     const Fish& fish = kFish[f];
     std::vector<PictureArea> areas;

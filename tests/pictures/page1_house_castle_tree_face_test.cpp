@@ -16,9 +16,9 @@ constexpr Picture kCastle{"castle", page1_picture2};
 constexpr Picture kTree{"tree", page1_picture3};
 constexpr Picture kFace{"face", page1_picture5};
 
-class PicturesPage1A : public PictureTest {};
+class HouseCastleTreeFace : public PictureTest {};
 
-TEST_F(PicturesPage1A, DrawOnlyOutlinesInsideTheCanvas) {
+TEST_F(HouseCastleTreeFace, DrawOnlyOutlinesInsideTheCanvas) {
   // The first three open with a plot in colour 2 at the corner.
   expect_strokes(kHouse, 2000, 2);
   expect_strokes(kCastle, 2000, 2);
@@ -26,12 +26,12 @@ TEST_F(PicturesPage1A, DrawOnlyOutlinesInsideTheCanvas) {
   expect_strokes(kFace, 2000, 0);
 }
 
-TEST_F(PicturesPage1A, DrawTheSamePixelsEachTime) {
+TEST_F(HouseCastleTreeFace, DrawTheSamePixelsEachTime) {
   for (const Picture& p : {kHouse, kCastle, kTree, kFace})
     expect_same_pixels_twice(p, CanvasEdge::frame);
 }
 
-TEST_F(PicturesPage1A, HouseAreasAreClosed) {
+TEST_F(HouseCastleTreeFace, HouseAreasAreClosed) {
   const PictureArea areas[] = {
       {"sky above the mountains", 50, 40, 14, 28, 499, 122},
       {"sun", 300, 56, 280, 41, 320, 71},
@@ -64,7 +64,7 @@ TEST_F(PicturesPage1A, HouseAreasAreClosed) {
   expect_areas_stay_inside(kHouse, areas, CanvasEdge::frame);
 }
 
-TEST_F(PicturesPage1A, CastleAreasAreClosed) {
+TEST_F(HouseCastleTreeFace, CastleAreasAreClosed) {
   const PictureArea areas[] = {
       {"sky", 200, 40, 14, 28, 499, 150},
       {"sun", 62, 62, 40, 46, 84, 78},
@@ -89,7 +89,7 @@ TEST_F(PicturesPage1A, CastleAreasAreClosed) {
   expect_areas_stay_inside(kCastle, areas, CanvasEdge::frame);
 }
 
-TEST_F(PicturesPage1A, TreeAreasAreClosed) {
+TEST_F(HouseCastleTreeFace, TreeAreasAreClosed) {
   const PictureArea areas[] = {
       {"pelmet", 200, 32, 14, 28, 499, 36},
       {"curtain fold", 60, 60, 14, 36, 126, 218},
@@ -117,7 +117,7 @@ TEST_F(PicturesPage1A, TreeAreasAreClosed) {
   expect_areas_stay_inside(kTree, areas, CanvasEdge::frame);
 }
 
-TEST_F(PicturesPage1A, FaceAreasAreClosed) {
+TEST_F(HouseCastleTreeFace, FaceAreasAreClosed) {
   const PictureArea areas[] = {
       {"brim", 215, 138, 123, 118, 307, 158},
       {"hat", 215, 100, 164, 53, 266, 121},
@@ -135,7 +135,7 @@ TEST_F(PicturesPage1A, FaceAreasAreClosed) {
 }
 
 // Each balloon opens into its knot, so one press colours both and nothing else.
-TEST_F(PicturesPage1A, BalloonAndKnotFillTogether) {
+TEST_F(HouseCastleTreeFace, BalloonAndKnotFillTogether) {
   struct Balloon {
     PictureArea area;
     int knot_y;
@@ -160,7 +160,7 @@ TEST_F(PicturesPage1A, BalloonAndKnotFillTogether) {
 
 // The plate passes behind the head and the face arc's radius is rubbed out: across the
 // forehead nothing breaks the face, and across the chin only the mouth does.
-TEST_F(PicturesPage1A, NothingShowsThroughTheFace) {
+TEST_F(HouseCastleTreeFace, NothingShowsThroughTheFace) {
   draw_on_fresh_canvas(kFace.draw, CanvasEdge::frame);
   fill_area(at(150, 190), 15, 7);
   const struct {

@@ -7,17 +7,17 @@
 
 namespace {
 
-constexpr Picture kFigure{"picture 6", page2_picture6};
-constexpr Picture kBeach{"picture 7", page2_picture7};
+constexpr Picture kFigure{"grinning figure", page2_picture6};
+constexpr Picture kBeach{"beach", page2_picture7};
 constexpr Picture kPictures[] = {kFigure, kBeach};
 
-class PicturesPage2B : public PictureTest {};
+class GrinningFigureBeach : public PictureTest {};
 
-TEST_F(PicturesPage2B, StrokesAreColour7InsideTheCanvas) {
+TEST_F(GrinningFigureBeach, StrokesAreColour7InsideTheCanvas) {
   for (const Picture& p : kPictures) expect_strokes(p, 2000);
 }
 
-TEST_F(PicturesPage2B, SamePixelsEachTime) {
+TEST_F(GrinningFigureBeach, SamePixelsEachTime) {
   for (const Picture& p : kPictures) expect_same_pixels_twice(p, CanvasEdge::open);
 }
 
@@ -119,7 +119,7 @@ const PictureArea kBeachAreas[] = {
     {"under the bucket handle", 438, 235, 414, 228, 462, 245},
 };
 
-TEST_F(PicturesPage2B, EachPressFillsOneElement) {
+TEST_F(GrinningFigureBeach, EachPressFillsOneElement) {
   expect_areas_stay_inside(kFigure, kFigureAreas, CanvasEdge::inner_box);
   expect_areas_stay_inside(kBeach, kBeachAreas, CanvasEdge::inner_box);
 }

@@ -7,19 +7,19 @@
 
 namespace {
 
-constexpr Picture kCrayons{"picture 6", page1_picture6};
-constexpr Picture kAeroplanes{"picture 7", page1_picture7};
-constexpr Picture kSpace{"picture 8", page1_picture8};
-constexpr Picture kShip{"picture 10", page1_picture10};
+constexpr Picture kCrayons{"crayons", page1_picture6};
+constexpr Picture kAeroplanes{"aeroplanes", page1_picture7};
+constexpr Picture kSpace{"outer space", page1_picture8};
+constexpr Picture kShip{"sailing ship", page1_picture10};
 constexpr Picture kPictures[] = {kCrayons, kAeroplanes, kSpace, kShip};
 
-class PicturesPage1B : public PictureTest {};
+class CrayonsAeroplanesSpaceShip : public PictureTest {};
 
-TEST_F(PicturesPage1B, StrokesAreColour7InsideTheCanvas) {
+TEST_F(CrayonsAeroplanesSpaceShip, StrokesAreColour7InsideTheCanvas) {
   for (const Picture& p : kPictures) expect_strokes(p, 2000);
 }
 
-TEST_F(PicturesPage1B, SamePixelsEachTime) {
+TEST_F(CrayonsAeroplanesSpaceShip, SamePixelsEachTime) {
   for (const Picture& p : kPictures) expect_same_pixels_twice(p, CanvasEdge::open);
 }
 
@@ -142,7 +142,7 @@ const PictureArea kShipAreas[] = {
     {"fore course", 355, 122, 322, 101, 398, 143},
 };
 
-TEST_F(PicturesPage1B, EachPressFillsOneElement) {
+TEST_F(CrayonsAeroplanesSpaceShip, EachPressFillsOneElement) {
   expect_areas_stay_inside(kCrayons, kCrayonAreas, CanvasEdge::inner_box);
   expect_areas_stay_inside(kAeroplanes, kAeroplaneAreas, CanvasEdge::inner_box);
   expect_areas_stay_inside(kSpace, kSpaceAreas, CanvasEdge::inner_box);

@@ -8,24 +8,24 @@
 
 namespace {
 
-constexpr Picture kShapes{"picture 9", page2_picture9};
-constexpr Picture kBalloons{"picture 10", page2_picture10};
-constexpr Picture kPenguins{"picture 11", page2_picture11};
-constexpr Picture kButterfly{"picture 12", page2_picture12};
-constexpr Picture kTrain{"picture 13", page2_picture13};
-constexpr Picture kRipples{"picture 15", page2_picture15};
+constexpr Picture kShapes{"shapes", page2_picture9};
+constexpr Picture kBalloons{"hot-air balloons", page2_picture10};
+constexpr Picture kPenguins{"penguins", page2_picture11};
+constexpr Picture kButterfly{"butterfly", page2_picture12};
+constexpr Picture kTrain{"steam train", page2_picture13};
+constexpr Picture kRipples{"ripples", page2_picture15};
 constexpr Picture kPictures[] = {kShapes, kBalloons, kPenguins, kButterfly, kTrain, kRipples};
 
-class PicturesPage2D : public PictureTest {};
+class ShapesBalloonsPenguinsButterflyTrainRipples : public PictureTest {};
 
-TEST_F(PicturesPage2D, StrokesAreColour7InsideTheCanvas) {
+TEST_F(ShapesBalloonsPenguinsButterflyTrainRipples, StrokesAreColour7InsideTheCanvas) {
   for (const Picture& p : {kShapes, kBalloons, kPenguins, kButterfly, kTrain})
     expect_strokes(p, 1500);
   // The ripples run from edge to edge, so their ends touch the frame.
   expect_strokes(kRipples, 1500, 0, 1);
 }
 
-TEST_F(PicturesPage2D, SamePixelsEachTime) {
+TEST_F(ShapesBalloonsPenguinsButterflyTrainRipples, SamePixelsEachTime) {
   for (const Picture& p : kPictures) expect_same_pixels_twice(p, CanvasEdge::open);
 }
 
@@ -168,7 +168,7 @@ const PictureArea kRippleAreas[] = {
     {"diamond in the middle", 256, 163, 205, 95, 307, 232},
 };
 
-TEST_F(PicturesPage2D, EachPressFillsOneElement) {
+TEST_F(ShapesBalloonsPenguinsButterflyTrainRipples, EachPressFillsOneElement) {
   expect_areas_stay_inside(kShapes, kShapeAreas, CanvasEdge::inner_box);
   expect_areas_stay_inside(kBalloons, kBalloonAreas, CanvasEdge::inner_box);
   expect_areas_stay_inside(kPenguins, kPenguinAreas, CanvasEdge::inner_box);

@@ -58,21 +58,21 @@ const PictureArea kRabbitAreas[] = {
     {"leaf of the berry twig", 426, 204, 417, 198, 437, 210},
 };
 
-class PicturesPage2A : public PictureTest {};
+class AnimalRabbit : public PictureTest {};
 
-TEST_F(PicturesPage2A, StrokesAreOutlineColourInsideTheCanvas) {
+TEST_F(AnimalRabbit, StrokesAreOutlineColourInsideTheCanvas) {
   for (const Picture& p : kPictures) expect_strokes(p, 3000);
 }
 
-TEST_F(PicturesPage2A, RedrawIsTheSameWhereverThePenWasLeft) {
+TEST_F(AnimalRabbit, RedrawIsTheSameWhereverThePenWasLeft) {
   for (const Picture& p : kPictures) expect_same_pixels_twice(p, CanvasEdge::open);
 }
 
-TEST_F(PicturesPage2A, AnimalOnARockHasItsAreasClosed) {
+TEST_F(AnimalRabbit, AnimalOnARockHasItsAreasClosed) {
   expect_areas_stay_inside(kAnimal, kAnimalAreas, CanvasEdge::frame);
 }
 
-TEST_F(PicturesPage2A, RabbitInTheLeavesHasItsAreasClosed) {
+TEST_F(AnimalRabbit, RabbitInTheLeavesHasItsAreasClosed) {
   expect_areas_stay_inside(kRabbit, kRabbitAreas, CanvasEdge::frame);
 }
 
