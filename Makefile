@@ -1,7 +1,7 @@
 # The README's two commands: `make run` and `make test`. Both set up the machine first.
 JOBS ?= $(shell nproc)
 
-.PHONY: all run test deps release asan bench fuzz clean pictures
+.PHONY: all run test deps release asan bench fuzz clean pictures package
 
 all: release
 
@@ -42,3 +42,7 @@ clean:
 pictures: release
 	@mkdir -p build/pictures
 	./build/tintavel-pictures build/pictures
+
+# A Debian package of the optimised build in build/.
+package: release
+	cmake --build build --target package
