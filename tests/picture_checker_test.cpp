@@ -23,6 +23,8 @@ TEST(PictureChecker, FindsWhatAChildWouldMeet) {
       {"colour", "title Colour\ncircle 256,160 100 12\n", 1, "colours other than 7: 12 ("},
       {"tiny", "title Tiny\ncircle 256,160 100 7\nbox 40,40 44,44 7\n", 1,
        "areas smaller than 30 pixels: 1, at (41, 41) 9"},
+      {"pen_dot", "title Dot\nplot 0,0 2\ncircle 256,160 100 7\n", 0,
+       "dots outside the canvas, not shown, as a plot that only moves the pen: 1, the first at (0, 0)"},
       {"empty", "title Empty\nplot 100,100 0\n", 1, "nothing to colour"},
       {"refused", "title Refused\nfill 100,100 4 7\n", 2, "refused.tvpic:2: fill would paint"},
   };

@@ -68,9 +68,22 @@ PictureCheck check_picture(const OwnPicture& picture) {
 
   std::memcpy(video_page0(), before.data(), kPageSize);
   draw_own_picture(picture, Outside::Drawn);
+  // A plot at a point outside the canvas only places the pen, as the built-in pictures open.
+  std::vector<uint8_t> pen_dot(kPageSize, 0);
+  for (const OwnPicture::Call& call : picture.calls) {
+    const std::vector<std::string>& w = call.call.words;
+    if (w[0] != "plot") continue;
+    const Point p = scene_point(w[1]);
+    if (!p.relative && p.x >= 0 && p.x < kScreenWidth && p.y >= 0 && p.y < kScreenHeight && !inside(p.x, p.y))
+      pen_dot[p.y * kScreenWidth + p.x] = 1;
+  }
   for (int y = 0; y < kScreenHeight; ++y)
     for (int x = 0; x < kScreenWidth; ++x) {
       if (inside(x, y) || pixel(x, y) == before[y * kScreenWidth + x]) continue;
+      if (pen_dot[y * kScreenWidth + x]) {
+        c.dots.push_back({x, y});
+        continue;
+      }
       if (c.outside++ == 0) {
         c.outside_x0 = c.outside_x1 = x;
         c.outside_y0 = c.outside_y1 = y;
@@ -90,6 +103,9 @@ std::vector<std::string> report_lines(const PictureCheck& c) {
                   "; the canvas is x 14 to 499, y 29 to 298");
   else
     out.push_back("strokes outside the canvas: none");
+  if (!c.dots.empty())
+    out.push_back("dots outside the canvas, not shown, as a plot that only moves the pen: " +
+                  std::to_string(c.dots.size()) + ", the first at " + point(c.dots[0].x, c.dots[0].y));
   std::string colours;
   for (int i = 0; i < 16; ++i)
     if (c.other_colours[i])

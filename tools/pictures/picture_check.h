@@ -7,8 +7,13 @@
 #include "pictures/picture_file.h"
 
 struct PictureCheck {
-  int outside = 0;                      // pixels drawn outside the canvas interior
+  int outside = 0;                      // pixels of strokes outside the canvas interior
   int outside_x0 = 0, outside_y0 = 0, outside_x1 = 0, outside_y1 = 0;
+  // Plots outside it, which only place the pen, as the built-in pictures open with.
+  struct Dot {
+    int x, y;
+  };
+  std::vector<Dot> dots;
   int other_colours[16] = {};           // pixels of each colour but 0 and 7 in the canvas
   struct Area {
     int x, y, pixels;                   // (x, y): its top-left pixel
