@@ -168,7 +168,9 @@ std::optional<OwnPicture> read_picture_file(std::string_view name, std::string_v
         if (titled) throw Refused{"a second title"};
         const std::string_view title = trim(line.substr(5));
         if (title.empty()) throw Refused{"the title line names the picture: title NAME"};
-        if (title.size() > kMaxTitle) throw Refused{"the title is longer than 60 characters"};
+        size_t letters = 0;
+        for (char c : title) letters += (static_cast<unsigned char>(c) >> 6) != 0x2;
+        if (letters > kMaxTitle) throw Refused{"the title is longer than 60 characters"};
         picture.title = title;
         titled = true;
         continue;
