@@ -21,7 +21,7 @@
 namespace {
 
 const char* kUsage =
-    "Usage: tintavel [--fullscreen] [--scale N] [--mute]\n"
+    "Usage: tintavel [--fullscreen] [--scale N] [--mute] [--keyboard-pointer]\n"
     "       tintavel --headless --script FILE [--clock HH:MM:SS.hh] [--wav FILE]\n"
     "       tintavel --help | --version\n"
     "\n"
@@ -31,10 +31,17 @@ const char* kUsage =
     "  --fullscreen   start in fullscreen (F11 or Alt+Enter toggles)\n"
     "  --scale N      window size N times 640x480\n"
     "  --mute         no sound (tunes still take their time)\n"
+    "  --keyboard-pointer  arrow keys move the pointer and Enter clicks, where the\n"
+    "                 program reads no keys\n"
     "  --headless     no window: run FILE's scripted input on a virtual clock\n"
     "  --script FILE  the script of a headless run\n"
     "  --clock T      the virtual time of day at the start (default 12:00:00.00)\n"
-    "  --wav FILE     write what the tone generator played (16-bit mono, 44100 Hz)\n";
+    "  --wav FILE     write what the tone generator played (16-bit mono, 44100 Hz)\n"
+    "\n"
+    "Besides the mouse: Ctrl+Z takes the last fill (or Clear) back, Ctrl+Y or\n"
+    "Ctrl+Shift+Z brings it back; Ctrl+S saves the picture as a PNG in your pictures\n"
+    "folder under TINTAVEL; a touch screen taps and drags; a gamepad's left stick or\n"
+    "D-pad moves the pointer, A clicks and B is the space bar.\n";
 
 bool parse_clock(const std::string& s, double& out) {
   int h, m;
@@ -79,7 +86,7 @@ int fail(const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool headless = false, fullscreen = false, mute = false;
+  bool headless = false, fullscreen = false, mute = false, keyboard_pointer = false;
   int scale = 0;
   std::string script_path, wav_path;
   double clock = 12 * 3600.0;
@@ -103,6 +110,8 @@ int main(int argc, char** argv) {
       fullscreen = true;
     } else if (a == "--mute") {
       mute = true;
+    } else if (a == "--keyboard-pointer") {
+      keyboard_pointer = true;
     } else if (a == "--scale") {
       if (!value(v) || !parse_int(v, 1, 16, scale)) return fail("--scale needs a number 1 to 16");
     } else if (a == "--script") {
@@ -119,7 +128,7 @@ int main(int argc, char** argv) {
   if (!headless) {
     if (!script_path.empty() || !wav_path.empty()) return fail("--script and --wav need --headless");
     std::string error;
-    auto sdl = platform::make_sdl_backend(platform::SdlOptions{fullscreen, scale, mute}, &error);
+    auto sdl = platform::make_sdl_backend(platform::SdlOptions{fullscreen, scale, mute, keyboard_pointer}, &error);
     if (!sdl) {
       std::fprintf(stderr, "tintavel: %s; to run without a window: tintavel --headless --script FILE\n",
                    error.c_str());

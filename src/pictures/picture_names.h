@@ -1,0 +1,9 @@
+#pragma once
+// What a picture is called outside the program: in the names of saved files.
+#include <string>
+
+// "house", "fire-engine", ...; empty for a slot that holds no picture.
+std::string picture_name(int page, int number);
+
+// The name of what is being coloured now: the current picture, or the drawing sheet.
+std::string current_picture_name();
