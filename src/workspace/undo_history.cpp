@@ -51,7 +51,9 @@ Step changes_since_begin() {
       }
       x = end;
       s.runs.push_back({static_cast<uint16_t>(y), static_cast<uint16_t>(start), static_cast<uint16_t>(end - start)});
-      for (int i = start; i < end; ++i) s.pixels.push_back(static_cast<uint8_t>((a[i] & 15) << 4 | (b[i] & 15)));
+      size_t at = s.pixels.size();
+      s.pixels.resize(at + (end - start));
+      for (int i = start; i < end; ++i) s.pixels[at + i - start] = static_cast<uint8_t>((a[i] & 15) << 4 | (b[i] & 15));
     }
   }
   s.runs.shrink_to_fit();
