@@ -677,11 +677,12 @@ void SdlBackend::apply(const std::vector<sdl::PointerAction>& actions, Input& in
   }
 }
 
-// The program's name, then what Ctrl+S just did or else what the program waits for.
+// The program's name, then what Ctrl+S just did or else what the program waits for. Plain
+// ASCII: outside a UTF-8 locale SDL cannot set an X title that holds anything else.
 void SdlBackend::update_title(Clock::time_point now) {
   if (!message_.empty() && now >= message_until_) message_.clear();
   const std::string& extra = message_.empty() ? status_.hint : message_;
-  std::string title = extra.empty() ? "TINTAVEL" : "TINTAVEL \u2014 " + extra;
+  std::string title = extra.empty() ? "TINTAVEL" : "TINTAVEL - " + extra;
   if (title == title_) return;
   title_ = title;
   SDL_SetWindowTitle(window_, title_.c_str());
