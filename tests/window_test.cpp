@@ -240,7 +240,31 @@ class ScenarioBackend : public platform::Backend {
   std::string failed_;
 };
 
-TEST_F(Window, AGamepadColoursATouchFillsAndCtrlZTakesBothBack) {
+class WindowInProcess : public Window {
+ protected:
+  void gamepad_touch_and_undo();
+};
+
+// In a process of its own: the X and D-Bus libraries keep what they allocate, which the
+// leak check at the end would take for leaks.
+TEST_F(WindowInProcess, AGamepadColoursATouchFillsAndCtrlZTakesBothBack) {
+  std::fflush(stdout);
+  program_ = fork();
+  if (program_ == 0) {
+    gamepad_touch_and_undo();
+    std::fflush(stdout);
+    _exit(HasFailure() ? 1 : 0);
+  }
+  int status = -1;
+  for (int i = 0; i < 600 && program_ > 0; ++i) {
+    pause_for(0.1);
+    if (waitpid(program_, &status, WNOHANG) == program_) program_ = -1;
+  }
+  ASSERT_EQ(program_, -1) << "the scenario did not end";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "see the failures above";
+}
+
+void WindowInProcess::gamepad_touch_and_undo() {
   setenv("DISPLAY", display_.c_str(), 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   // Nothing has the keyboard focus on a bare X server; the pad must be heard all the same.
@@ -320,7 +344,7 @@ TEST_F(Window, AGamepadColoursATouchFillsAndCtrlZTakesBothBack) {
       return now >= *until;
     };
   };
-  auto key = [&](const std::string& k) { return [=] { x("key --window " + window_ + " " + k); return true; }; };
+  auto key = [&](const std::string& k) { return [this, k] { x("key --window " + window_ + " " + k); return true; }; };
   auto page_at = [](int px, int py) { return screen().pages[0][py * 640 + px]; };
   std::string title_on_title;
 

@@ -21,12 +21,17 @@
 namespace {
 
 const char* kUsage =
-    "Usage: tintavel [--fullscreen] [--scale N] [--mute] [--keyboard-pointer]\n"
+    "Usage: tintavel [--fullscreen] [--scale N] [--mute]\n"
     "       tintavel --headless --script FILE [--clock HH:MM:SS.hh] [--wav FILE]\n"
     "       tintavel --help | --version\n"
     "\n"
     "A colouring program: pick a picture, then click inside its areas to fill them\n"
     "with the colour or pattern chosen in the palette.\n"
+    "\n"
+    "Besides the mouse: Ctrl+Z takes the last fill (or Clear) back, Ctrl+Y or\n"
+    "Ctrl+Shift+Z brings it back; Ctrl+S saves the picture as a PNG in your pictures\n"
+    "folder under TINTAVEL; a touch screen taps and drags; a gamepad's left stick or\n"
+    "D-pad moves the pointer, A clicks and B is the space bar.\n"
     "\n"
     "  --fullscreen   start in fullscreen (F11 or Alt+Enter toggles)\n"
     "  --scale N      window size N times 640x480\n"
@@ -36,12 +41,7 @@ const char* kUsage =
     "  --headless     no window: run FILE's scripted input on a virtual clock\n"
     "  --script FILE  the script of a headless run\n"
     "  --clock T      the virtual time of day at the start (default 12:00:00.00)\n"
-    "  --wav FILE     write what the tone generator played (16-bit mono, 44100 Hz)\n"
-    "\n"
-    "Besides the mouse: Ctrl+Z takes the last fill (or Clear) back, Ctrl+Y or\n"
-    "Ctrl+Shift+Z brings it back; Ctrl+S saves the picture as a PNG in your pictures\n"
-    "folder under TINTAVEL; a touch screen taps and drags; a gamepad's left stick or\n"
-    "D-pad moves the pointer, A clicks and B is the space bar.\n";
+    "  --wav FILE     write what the tone generator played (16-bit mono, 44100 Hz)\n";
 
 bool parse_clock(const std::string& s, double& out) {
   int h, m;

@@ -88,7 +88,9 @@ std::string saved_pictures_folder() {
   return pictures + "/TINTAVEL";
 }
 
-SaveResult save_picture(const Display& d, const HostStatus& status) {
+namespace {
+
+SaveResult write_picture(const Display& d, const HostStatus& status) {
   SaveResult r;
   if (status.picture.empty() || !d.pixels) {
     r.message = "Nothing to save here";
@@ -136,6 +138,18 @@ SaveResult save_picture(const Display& d, const HostStatus& status) {
   }
   r.ok = true;
   r.message = "Saved: " + r.path.substr(folder.size() + 1);
+  return r;
+}
+
+}  // namespace
+
+SaveResult save_picture(const Display& d, const HostStatus& status) {
+  SaveResult r = write_picture(d, status);
+  if (r.ok)
+    std::printf("%s\n", r.path.c_str());
+  else
+    std::fprintf(stderr, "tintavel: %s\n", r.message.c_str());
+  std::fflush(stdout);
   return r;
 }
 

@@ -32,7 +32,8 @@ struct SaveResult {
   std::string message;  // "Saved: NAME", or why nothing was saved
 };
 
-// Saves the picture the status names, as the display shows it now.
+// Saves the picture the status names, as the display shows it now, and says so: the full
+// path on standard output, or why not on standard error.
 SaveResult save_picture(const Display& d, const HostStatus& status);
 
 }  // namespace platform

@@ -64,7 +64,8 @@ void HeadlessBackend::run_due_commands() {
       case ScriptCommand::Kind::Host:
         if (c.text == "undo") commands_.push_back(HostCommand::Undo);
         if (c.text == "redo") commands_.push_back(HostCommand::Redo);
-        if (c.text == "save") save();
+        // Where a window would save, and a run goes on whatever came of it.
+        if (c.text == "save" && !status_.picture.empty()) save_picture(shown_, status_);
         break;
       case ScriptCommand::Kind::Screenshot: {
         if (!shown_.pixels) break;
@@ -93,18 +94,6 @@ void HeadlessBackend::run_due_commands() {
     }
   }
   if (has_script_ && next_ >= script_.commands.size() && elapsed() + 1e-9 >= script_.end) ended_ = true;
-}
-
-// Where a window would save, with what a window would say: the path on standard output,
-// a failure on standard error. A run goes on either way, as the program does.
-void HeadlessBackend::save() {
-  if (status_.picture.empty()) return;
-  SaveResult r = save_picture(shown_, status_);
-  if (r.ok)
-    std::printf("%s\n", r.path.c_str());
-  else
-    std::fprintf(stderr, "tintavel: %s\n", r.message.c_str());
-  std::fflush(stdout);
 }
 
 void HeadlessBackend::poll(Input& in, bool, int) {

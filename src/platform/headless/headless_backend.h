@@ -44,7 +44,6 @@ class HeadlessBackend : public Backend {
  private:
   void step_ms();
   void run_due_commands();
-  void save();
 
   double start_;
   uint64_t elapsed_ms_ = 0;

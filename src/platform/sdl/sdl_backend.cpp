@@ -649,13 +649,7 @@ void SdlBackend::host_key(sdl::HostKey key, bool repeat, Input& in) {
     case sdl::HostKey::Redo: in.commands.push_back(HostCommand::Redo); break;
     case sdl::HostKey::Save: {
       if (repeat || status_.picture.empty()) break;
-      SaveResult r = save_picture(last_display_, status_);
-      if (r.ok)
-        std::printf("%s\n", r.path.c_str());
-      else
-        std::fprintf(stderr, "tintavel: %s\n", r.message.c_str());
-      std::fflush(stdout);
-      message_ = r.message;
+      message_ = save_picture(last_display_, status_).message;
       message_until_ = Clock::now() + kMessageTime;
       break;
     }
