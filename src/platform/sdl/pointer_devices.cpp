@@ -20,14 +20,16 @@ double stick_value(Sint16 v) {
 
 }  // namespace
 
-PointerDevices::~PointerDevices() {
+PointerDevices::~PointerDevices() { close(); }
+
+void PointerDevices::close() {
   for (SDL_GameController* p : pads_) SDL_GameControllerClose(p);
+  pads_.clear();
   if (started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  started_ = false;
 }
 
-void PointerDevices::open() {
-  started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-}
+void PointerDevices::open() { started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0; }
 
 void PointerDevices::set_keys_free(bool free) {
   keys_free_ = free;

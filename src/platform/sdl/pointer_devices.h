@@ -31,6 +31,8 @@ class PointerDevices {
 
   // Starts listening for gamepads (after SDL's video is up); those attached come as events.
   void open();
+  // Lets go of the gamepads; before SDL itself is shut down.
+  void close();
   void set_keyboard_pointer(bool on) { keyboard_pointer_ = on; }
   // While the program reads keys, arrows and Enter are its own.
   void set_keys_free(bool free);

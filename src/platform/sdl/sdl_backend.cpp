@@ -208,6 +208,7 @@ class SdlBackend final : public Backend {
 };
 
 SdlBackend::~SdlBackend() {
+  devices_.close();
   if (audio_) SDL_CloseAudioDevice(audio_);
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
