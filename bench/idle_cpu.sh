@@ -48,7 +48,7 @@ sleep "$SETTLE"
 echo "title screen (animated): $(measure)% of one core over ${SECONDS_TO_MEASURE}s"
 
 if command -v xdotool >/dev/null; then
-  WIN=$(xdotool search --sync --name '^TINTAVEL$' | head -n1)
+  WIN=$(xdotool search --sync --name '^TINTAVEL' | head -n1)
   xdotool windowfocus "$WIN" 2>/dev/null || true
   # At --scale 1 the window is 640x480: x as on the screen, y stretched by 480/350.
   click() {

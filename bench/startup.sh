@@ -34,7 +34,7 @@ for _ in $(seq "$RUNS"); do
   SDL_AUDIODRIVER=dummy "$BIN" --scale 1 >/dev/null 2>&1 &
   pid=$!
   while :; do
-    window=$(xdotool search --pid "$pid" --name '^TINTAVEL$' 2>/dev/null | head -n 1 || true)
+    window=$(xdotool search --pid "$pid" --name '^TINTAVEL' 2>/dev/null | head -n 1 || true)
     if [[ -n "$window" ]] && lit "$window"; then break; fi
     if (( ($(date +%s%N) - start) > 10000000000 )); then echo "startup: no title after 10 s" >&2; break; fi
   done

@@ -144,3 +144,28 @@ TEST_F(OwnPictures, AFolderThatCannotBeReadIsRefusedOnTheCommandLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OwnPictures, AnOwnPictureUndoesAndSavesUnderANameMadeFromItsTitle) {
+  // A title is anyone's text: only its letters and digits reach the file name.
+  write("ring.tvpic", "title ../Snow Man!\ncircle 256,160 100 7\n");
+  const std::string home = temp_path("own-save-home");
+  std::filesystem::remove_all(home);
+  setenv("HOME", home.c_str(), 1);
+  setenv("XDG_CONFIG_HOME", "", 1);
+  const std::string fresh = temp_path("own-undo-fresh.dump"), undone = temp_path("own-undo-undone.dump");
+  RunResult r = run_headless("own_undo_save",
+                             kPastTitle + kPage + kPage + tap(82, 85) + "wait 0.3\nmove 600 200\nwait 0.1\ndump " +
+                                 fresh + "\nclick 550 70\nwait 0.2\nclick 256 160\nwait 0.3\nkey ctrl-s\nwait 0.1\n"
+                                 "key ctrl-z\nwait 0.1\nmove 600 200\nwait 0.1\ndump " + undone + "\n",
+                             "--pictures " + folder);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find(home + "/Pictures/TINTAVEL/snow-man-"), std::string::npos) << r.out << r.err;
+  Dump f = read_dump(fresh), u = read_dump(undone);
+  ASSERT_TRUE(f.ok() && u.ok());
+  EXPECT_EQ(f.at(256, 160), 0) << "the ring opened uncoloured";
+  EXPECT_TRUE(f.pixels == u.pixels) << "the undo put back the uncoloured ring";
+}
+
+}  // namespace

@@ -38,3 +38,26 @@ TEST(Script, CommentsBeginWithAWordStartingWithAHash) {
 }
 
 }  // namespace
+
+namespace {
+
+// The host's shortcuts are commands of their own, never key texts the program could read.
+TEST(Script, HostShortcutsAreCommandsNotKeys) {
+  platform::Script s;
+  std::string error;
+  ASSERT_TRUE(platform::parse_script("key ctrl-z ctrl-y ctrl-shift-z ctrl-s z\nhint\n", s, error)) << error;
+  ASSERT_EQ(s.commands.size(), 6u);
+  using Kind = platform::ScriptCommand::Kind;
+  const struct {
+    Kind kind;
+    const char* text;
+  } expected[] = {{Kind::Host, "undo"}, {Kind::Host, "redo"}, {Kind::Host, "redo"},
+                  {Kind::Host, "save"}, {Kind::Key, "z"},     {Kind::Hint, ""}};
+  for (size_t i = 0; i < s.commands.size(); ++i) {
+    EXPECT_EQ(s.commands[i].kind, expected[i].kind) << i;
+    EXPECT_EQ(s.commands[i].text, expected[i].text) << i;
+  }
+  EXPECT_FALSE(platform::parse_script("hint now\n", s, error));
+}
+
+}  // namespace

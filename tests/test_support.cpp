@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "services/host.h"
 #include "services/keyboard.h"
 #include "services/machine.h"
 #include "services/mouse.h"
@@ -19,6 +20,7 @@ void MachineTest::SetUp() {
   machine = std::make_unique<platform::HeadlessBackend>();
   attach_backend(machine.get());
   reset_keyboard();
+  reset_host();
   reset_mouse();
   reset_music();
   set_screen_mode(9);

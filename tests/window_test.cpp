@@ -1,5 +1,6 @@
 // The real window under Xvfb: clicks through title, chooser, a picture, a fill and Quit
-// with its prompt, reading the window's pixels back through the display scaling.
+// with its prompt, reading the window's pixels back through the display scaling; and,
+// with the window in this process, a virtual gamepad, a touch and Ctrl+Z.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -14,7 +15,18 @@
 #include <thread>
 #include <vector>
 
+#include <SDL.h>
+
+#include <functional>
+
 #include "platform/sdl/frame_fit.h"
+#include "platform/sdl/sdl_backend.h"
+#include "services/machine.h"
+#include "services/mouse.h"
+#include "services/screen.h"
+#include "workspace/palette.h"
+#include "workspace/program.h"
+#include "workspace/workspace_state.h"
 #include "test_support.h"
 
 namespace {
@@ -101,7 +113,8 @@ class Window : public ::testing::Test {
     }
     for (int i = 0; i < 100 && window_.empty(); ++i) {
       pause_for(0.1);
-      std::istringstream ids(x("search --name '^TINTAVEL$'"));
+      // The title says what the program waits for after its name.
+      std::istringstream ids(x("search --name '^TINTAVEL'"));
       ids >> window_;
     }
     ASSERT_FALSE(window_.empty()) << "the window never appeared";
@@ -184,6 +197,190 @@ TEST_F(Window, ClicksThroughTitleChooserPictureFillAndQuit) {
   }
   ASSERT_EQ(program_, -1) << "the program did not end after Quit";
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+// The program on the real window in this process, with each poll first taking the next
+// step of a scenario: a step is done when it returns true, and fails after ten seconds.
+class ScenarioBackend : public platform::Backend {
+ public:
+  using Step = std::function<bool()>;
+  ScenarioBackend(platform::Backend& window, std::vector<std::pair<std::string, Step>> steps)
+      : window_(window), steps_(std::move(steps)) {}
+
+  double time_of_day() override { return window_.time_of_day(); }
+  void poll(platform::Input& in, bool caps_lock, int idle_wait_ms) override {
+    if (next_ < steps_.size()) {
+      auto now = std::chrono::steady_clock::now();
+      if (next_ == 0 && started_ == std::chrono::steady_clock::time_point{}) started_ = now;
+      if (steps_[next_].second()) {
+        ++next_;
+        started_ = now;
+      } else if (now - started_ > std::chrono::seconds(10)) {
+        failed_ = steps_[next_].first;
+        next_ = steps_.size();
+      }
+    }
+    window_.poll(in, caps_lock, idle_wait_ms);
+  }
+  void present(const platform::Display& d) override { window_.present(d); }
+  void warp_pointer(int x, int y) override { window_.warp_pointer(x, y); }
+  platform::ToneGenerator& tones() override { return window_.tones(); }
+  bool quit_requested() override { return next_ >= steps_.size() || window_.quit_requested(); }
+  bool mouse_present() override { return true; }
+  void set_host_status(const platform::HostStatus& s) override { window_.set_host_status(s); }
+
+  const std::string& failed() const { return failed_; }
+  bool finished() const { return next_ >= steps_.size() && failed_.empty(); }
+
+ private:
+  platform::Backend& window_;
+  std::vector<std::pair<std::string, Step>> steps_;
+  size_t next_ = 0;
+  std::chrono::steady_clock::time_point started_{};
+  std::string failed_;
+};
+
+class WindowInProcess : public Window {
+ protected:
+  void gamepad_touch_and_undo();
+};
+
+// In a process of its own: the X and D-Bus libraries keep what they allocate, which the
+// leak check at the end would take for leaks.
+TEST_F(WindowInProcess, AGamepadColoursATouchFillsAndCtrlZTakesBothBack) {
+  std::fflush(stdout);
+  program_ = fork();
+  if (program_ == 0) {
+    gamepad_touch_and_undo();
+    std::fflush(stdout);
+    _exit(HasFailure() ? 1 : 0);
+  }
+  int status = -1;
+  for (int i = 0; i < 600 && program_ > 0; ++i) {
+    pause_for(0.1);
+    if (waitpid(program_, &status, WNOHANG) == program_) program_ = -1;
+  }
+  ASSERT_EQ(program_, -1) << "the scenario did not end";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "see the failures above";
+}
+
+void WindowInProcess::gamepad_touch_and_undo() {
+  setenv("DISPLAY", display_.c_str(), 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // Nothing has the keyboard focus on a bare X server; the pad must be heard all the same.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  std::string error;
+  auto window = platform::make_sdl_backend(platform::SdlOptions{false, 1, true}, &error);
+  ASSERT_TRUE(window) << error;
+
+  SDL_VirtualJoystickDesc desc{};
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+  desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+  int index = SDL_JoystickAttachVirtualEx(&desc);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  SDL_Joystick* pad = SDL_JoystickOpen(index);
+  ASSERT_TRUE(pad) << SDL_GetError();
+
+  SDL_Window* sdl_window = nullptr;
+  for (Uint32 id = 1; id < 16 && !sdl_window; ++id) sdl_window = SDL_GetWindowFromID(id);
+  ASSERT_TRUE(sdl_window);
+  std::istringstream ids(x("search --name '^TINTAVEL'"));
+  ids >> window_;
+  ASSERT_FALSE(window_.empty());
+
+  auto title = [&] { return x("getwindowname " + window_); };
+  auto loop_is = [](Activity a) { return [a] { return workspace().activity == a; }; };
+  // Steers with the left stick, slower the nearer it gets, then taps A.
+  auto steer_and_press = [&](int tx, int ty) {
+    auto pressed_at = std::make_shared<std::chrono::steady_clock::time_point>();
+    return [=]() {
+      const MouseState& m = mouse_state();
+      auto now = std::chrono::steady_clock::now();
+      if (*pressed_at != std::chrono::steady_clock::time_point{}) {
+        if (now - *pressed_at < std::chrono::milliseconds(150)) return false;
+        SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 0);
+        return now - *pressed_at > std::chrono::milliseconds(300);
+      }
+      int dx = tx - m.x, dy = ty - m.y;
+      auto axis = [](int d) { return static_cast<Sint16>(d == 0 ? 0 : std::clamp(d * 900 + (d > 0 ? 8200 : -8200), -32767, 32767)); };
+      SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, axis(dx));
+      SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, axis(dy));
+      if (std::abs(dx) > 1 || std::abs(dy) > 1) return false;
+      SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 0);
+      SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, 0);
+      SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 1);
+      *pressed_at = now;
+      return false;
+    };
+  };
+  auto touch = [&](Uint32 type, int sx, int sy) {
+    return [=] {
+      int w = 0, h = 0;
+      SDL_GetWindowSize(sdl_window, &w, &h);
+      platform::sdl::Geometry g = platform::sdl::make_geometry(w, h, w, h);
+      int wx, wy;
+      platform::sdl::screen_to_window(g, sx, sy, wx, wy);
+      SDL_Event ev{};
+      ev.type = type;
+      ev.tfinger.timestamp = SDL_GetTicks();
+      ev.tfinger.touchId = 1;
+      ev.tfinger.fingerId = 1;
+      ev.tfinger.x = (wx + 0.5f) / w;
+      ev.tfinger.y = (wy + 0.5f) / h;
+      ev.tfinger.pressure = 1;
+      ev.tfinger.windowID = SDL_GetWindowID(sdl_window);
+      SDL_PushEvent(&ev);
+      return true;
+    };
+  };
+  auto pause = [](double seconds) {
+    auto until = std::make_shared<std::chrono::steady_clock::time_point>();
+    return [=] {
+      auto now = std::chrono::steady_clock::now();
+      if (*until == std::chrono::steady_clock::time_point{})
+        *until = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+      return now >= *until;
+    };
+  };
+  auto key = [&](const std::string& k) { return [this, k] { x("key --window " + window_ + " " + k); return true; }; };
+  auto page_at = [](int px, int py) { return screen().pages[0][py * 640 + px]; };
+  std::string title_on_title;
+
+  ScenarioBackend scenario(*window, {
+      {"the title screen", loop_is(Activity::Title)},
+      {"the title's hint", [&] { return (title_on_title = title()) == "TINTAVEL - Press any key\n"; }},
+      {"the title's lettering and flight", pause(4)},
+      {"a key past the title", key("space")},
+      {"the chooser", loop_is(Activity::Chooser)},
+      {"the gamepad chooses the car", steer_and_press(340, 80)},
+      {"the colouring loop", loop_is(Activity::Colouring)},
+      {"the gamepad picks the light green crayon", steer_and_press(550, 70)},
+      {"the crayon's tile", [] { return workspace().current_tile == fill_tile(1, 3); }},
+      {"the gamepad fills the rear side window", steer_and_press(380, 190)},
+      {"the window is filled", [&] { return page_at(380, 190) == 10; }},
+      {"a finger on the sky", touch(SDL_FINGERDOWN, 250, 140)},
+      {"held a moment", pause(0.15)},
+      {"the finger lifted", touch(SDL_FINGERUP, 250, 140)},
+      {"the sky is filled", [&] { return page_at(250, 140) == 10; }},
+      {"Ctrl+Z", key("ctrl+z")},
+      {"the sky is taken back", [&] { return page_at(250, 140) == 0 && page_at(380, 190) == 10; }},
+      {"Ctrl+Z again", key("ctrl+z")},
+      {"the window is taken back", [&] { return page_at(380, 190) == 0; }},
+      {"Ctrl+Y", key("ctrl+y")},
+      {"the window is brought back", [&] { return page_at(380, 190) == 10 && page_at(250, 140) == 0; }},
+  });
+  attach_backend(&scenario);
+  int status = run_program();
+  attach_backend(nullptr);
+  SDL_JoystickClose(pad);
+  SDL_JoystickDetachVirtual(index);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(scenario.failed(), "") << "the step that did not happen";
+  EXPECT_TRUE(scenario.finished());
+  EXPECT_EQ(title_on_title, "TINTAVEL - Press any key\n");
+  EXPECT_EQ(title(), "TINTAVEL\n") << "nothing to wait for while colouring";
 }
 
 }  // namespace

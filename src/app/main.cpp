@@ -23,16 +23,23 @@
 namespace {
 
 const char* kUsage =
-    "Usage: tintavel [--fullscreen] [--scale N] [--mute] [--pictures DIR]\n"
+    "Usage: tintavel [--fullscreen] [--scale N] [--mute] [--keyboard-pointer] [--pictures DIR]\n"
     "       tintavel --headless --script FILE [--clock HH:MM:SS.hh] [--wav FILE] [--pictures DIR]\n"
     "       tintavel --help | --version\n"
     "\n"
     "A colouring program: pick a picture, then click inside its areas to fill them\n"
     "with the colour or pattern chosen in the palette.\n"
     "\n"
+    "Besides the mouse: Ctrl+Z takes the last fill (or Clear) back, Ctrl+Y or\n"
+    "Ctrl+Shift+Z brings it back; Ctrl+S saves the picture as a PNG in your pictures\n"
+    "folder under TINTAVEL; a touch screen taps and drags; a gamepad's left stick or\n"
+    "D-pad moves the pointer, A clicks and B is the space bar.\n"
+    "\n"
     "  --fullscreen   start in fullscreen (F11 or Alt+Enter toggles)\n"
     "  --scale N      window size N times 640x480\n"
     "  --mute         no sound (tunes still take their time)\n"
+    "  --keyboard-pointer  arrow keys move the pointer and Enter clicks, where the\n"
+    "                 program reads no keys\n"
     "  --pictures DIR also show the picture files (.tvpic) of DIR on page 3 of the chooser,\n"
     "                 beside those in ~/.local/share/tintavel/pictures\n"
     "  --headless     no window: run FILE's scripted input on a virtual clock\n"
@@ -83,7 +90,7 @@ int fail(const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool headless = false, fullscreen = false, mute = false;
+  bool headless = false, fullscreen = false, mute = false, keyboard_pointer = false;
   int scale = 0;
   std::string script_path, wav_path;
   std::vector<std::string> picture_folders{user_picture_folder()};
@@ -108,6 +115,8 @@ int main(int argc, char** argv) {
       fullscreen = true;
     } else if (a == "--mute") {
       mute = true;
+    } else if (a == "--keyboard-pointer") {
+      keyboard_pointer = true;
     } else if (a == "--scale") {
       if (!value(v) || !parse_int(v, 1, 16, scale)) return fail("--scale needs a number 1 to 16");
     } else if (a == "--script") {
@@ -129,7 +138,7 @@ int main(int argc, char** argv) {
   if (!headless) {
     if (!script_path.empty() || !wav_path.empty()) return fail("--script and --wav need --headless");
     std::string error;
-    auto sdl = platform::make_sdl_backend(platform::SdlOptions{fullscreen, scale, mute}, &error);
+    auto sdl = platform::make_sdl_backend(platform::SdlOptions{fullscreen, scale, mute, keyboard_pointer}, &error);
     if (!sdl) {
       std::fprintf(stderr, "tintavel: %s; to run without a window: tintavel --headless --script FILE\n",
                    error.c_str());

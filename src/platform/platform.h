@@ -2,6 +2,17 @@
 // The boundary to the machine. The services own all emulated state; a backend owns only
 // what a real machine would: the time of day, raw input, a way to show a frame and a
 // square-wave tone generator. Two backends implement it: SDL (a window) and headless.
+//
+// Host conveniences (what the original program never had) cross the boundary in two
+// places only, so that every backend offers them by the same means:
+// - Input::commands: undo and redo (Ctrl+Z; Ctrl+Y or Ctrl+Shift+Z). A backend reports
+//   them here and never as key texts, so they never reach the program's keyboard buffer.
+// - Backend::set_host_status: the program says, whenever it changes, what it waits for
+//   (the hint for the window's title or a status line), which picture may be saved and
+//   where it stands, and whether the keys are free for steering the pointer. Saving
+//   (Ctrl+S) is the backend's own business with what it shows (see picture_save.h), and
+//   so are touch, gamepads and the keyboard pointer, which only move the pointer and
+//   press its left button (a gamepad's B button is the space bar).
 
 #include <cstdint>
 #include <string>
@@ -29,11 +40,28 @@ struct Display {
   PointerOverlay pointer;
 };
 
+enum class HostCommand { Undo, Redo };
+
 // What a poll brought in.
 struct Input {
   std::vector<std::string> keys;  // key texts, oldest first
   int mouse_x = 0, mouse_y = 0;   // screen pixels, unclamped
   int buttons = 0;                // bit 0 left, bit 1 right, bit 2 middle
+  std::vector<HostCommand> commands;  // oldest first
+};
+
+struct Area {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool operator==(const Area&) const = default;
+};
+
+// What the program tells the host around its screen.
+struct HostStatus {
+  std::string hint;     // what the program waits for, shown after the program's name; or empty
+  std::string picture;  // the name of the picture being coloured, empty while none is
+  Area picture_area;    // where that picture stands on the screen
+  bool keys_free = false;  // the program reads no keys: arrows and Enter may steer the pointer
+  bool operator==(const HostStatus&) const = default;
 };
 
 // The one-voice tone generator fed from the note queue; see tone_generator.h.
@@ -64,6 +92,9 @@ class Backend {
 
   // A mouse is attached (a window has one; the headless runner simulates one).
   virtual bool mouse_present() = 0;
+
+  // Called when the program's state changes, never per frame.
+  virtual void set_host_status(const HostStatus& status) = 0;
 };
 
 }  // namespace platform

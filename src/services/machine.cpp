@@ -1,6 +1,7 @@
 #include "services/machine.h"
 
 #include "services/errors.h"
+#include "services/host.h"
 #include "services/keyboard.h"
 #include "services/mouse.h"
 #include "services/screen.h"
@@ -45,5 +46,6 @@ void pump(int idle_wait_ms) {
   b.poll(in, caps_lock(), idle_wait_ms);
   for (const std::string& k : in.keys) push_key(k);
   mouse_raw_input(in.mouse_x, in.mouse_y, in.buttons);
+  host_commands_input(in.commands);
   if (b.quit_requested()) throw ProgramExit{0};
 }

@@ -29,7 +29,7 @@ void hold_for_a_moment() {
 }  // namespace
 
 void show_closing_screen() {
-  workspace().activity = Activity::Closing;
+  set_activity(Activity::Closing);
   hide_pointer();
   clear_screen();
   set_screen_mode(0);

@@ -89,9 +89,9 @@ Loop open_drawing_sheet() {
   w.sheet = 1;
   draw_frame(4, 38, 2, 60, 7, kSingleLine);
   Activity before = w.activity;
-  w.activity = Activity::Pen;
+  set_activity(Activity::Pen);
   keyboard_pen();
-  w.activity = before;
+  set_activity(before);
   show_pointer();
   return Loop::Sheet;
 }

@@ -2,6 +2,7 @@
 
 #include "pictures/chooser.h"
 #include "services/fill.h"
+#include "services/host.h"
 #include "services/mouse.h"
 #include "services/text.h"
 #include "workspace/buttons.h"
@@ -9,6 +10,7 @@
 #include "workspace/prompt.h"
 #include "workspace/screen_saver.h"
 #include "workspace/timer.h"
+#include "workspace/undo_history.h"
 #include "workspace/workspace_state.h"
 
 namespace {
@@ -41,7 +43,10 @@ Outcome colouring_press(bool clear) {
       palette_pick();
   } else if (within(y, 317, 332)) {
     if (clear && within(x, 149, 194)) {
+      // Clear is a step too: a YES by mistake can be taken back.
+      begin_step();
       if (!clear_command()) return Outcome::Restart;
+      end_step();
     } else if (within(x, 18, 62)) {
       if (!quit_command()) return Outcome::Restart;
     } else if (within(x, 228, 343)) {
@@ -56,8 +61,10 @@ Loop colouring_or_sheet(bool sheet) {
   // a press in the picture, so it does not fill where it happens to be.
   bool choosing_click = !sheet;
   for (;;) {
-    workspace().activity = sheet ? Activity::Sheet : Activity::Colouring;
+    set_activity(sheet ? Activity::Sheet : Activity::Colouring);
     read_workspace_mouse();
+    while (std::optional<platform::HostCommand> c = take_host_command())
+      *c == platform::HostCommand::Undo ? undo_step() : redo_step();
     if (workspace().mouse_buttons == 0) choosing_click = false;
     if (pressed() && !choosing_click) {
       Outcome o = colouring_press(!sheet);
@@ -76,7 +83,9 @@ void fill_at_pointer() {
   WorkspaceState& w = workspace();
   hide_pointer();
   if (canvas_fill_watch) canvas_fill_watch(true);
+  begin_step();
   fill_area_with_tile(at(w.mouse_x, w.mouse_y), w.current_tile, 7);
+  end_step();
   if (canvas_fill_watch) canvas_fill_watch(false);
   show_pointer();
 }
@@ -84,12 +93,16 @@ void fill_at_pointer() {
 Loop chooser_loop() {
   for (;;) {
     WorkspaceState& w = workspace();
-    w.activity = Activity::Chooser;
+    set_activity(Activity::Chooser);
     read_workspace_mouse();
     if (pressed()) {
       int x = w.mouse_x, y = w.mouse_y;
       if (within(y, 29, 300)) {
-        if (within(x, 16, 499)) return choose_slot();
+        if (within(x, 16, 499)) {
+          Loop next = choose_slot();
+          start_history();
+          return next;
+        }
       } else if (within(y, 309, 320)) {
         if (within(x, 18, 62)) {
           quit_at_once();

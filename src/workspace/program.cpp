@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "services/errors.h"
+#include "services/host.h"
 #include "services/keyboard.h"
 #include "services/mouse.h"
 #include "services/music.h"
@@ -22,7 +23,7 @@ namespace {
   set_screen_mode(9);
   set_text_grid(80, 43);
   clear_screen();
-  workspace().activity = Activity::Title;
+  set_activity(Activity::Title);
   show_title_screen();
   reset_timer();
   workspace().sheet = 0;
@@ -40,6 +41,7 @@ namespace {
 // A run-time error: its message, then a key back to the system.
 int report_error(const RuntimeError& e) {
   try {
+    set_host_status({});
     stop_music();
     print_line(e.what());
     print_line("Hit any key to return to system");

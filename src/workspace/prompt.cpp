@@ -17,7 +17,7 @@
 bool confirm(int prompt_colour, std::string_view question) {
   WorkspaceState& w = workspace();
   Activity before = w.activity;
-  w.activity = Activity::Prompt;
+  set_activity(Activity::Prompt);
   hide_pointer();
   copy_page(0, 1);
   const std::string blank(23, '\0');
@@ -49,7 +49,7 @@ bool confirm(int prompt_colour, std::string_view question) {
     read_workspace_mouse();
     if (w.mouse_buttons != 1 || w.mouse_y < 188 || w.mouse_y > 215) continue;
     if (w.mouse_x >= 172 && w.mouse_x <= 239) {
-      w.activity = before;
+      set_activity(before);
       return true;
     }
     if (w.mouse_x >= 260 && w.mouse_x <= 326) break;
@@ -58,7 +58,7 @@ bool confirm(int prompt_colour, std::string_view question) {
   copy_page(1, 0);
   place_pointer(380, 308);
   show_pointer();
-  w.activity = before;
+  set_activity(before);
   return false;
 }
 

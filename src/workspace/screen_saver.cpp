@@ -76,7 +76,7 @@ void reset_screen_saver() { generator = kSeed; }
 void run_screen_saver() {
   WorkspaceState& w = workspace();
   Activity before = w.activity;
-  w.activity = Activity::Saver;
+  set_activity(Activity::Saver);
   hide_pointer();
   copy_page(0, 1);
   clear_screen();
@@ -86,5 +86,5 @@ void run_screen_saver() {
   copy_page(1, 0);
   place_pointer(380, 308);
   show_pointer();
-  w.activity = before;
+  set_activity(before);
 }

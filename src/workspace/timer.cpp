@@ -32,7 +32,7 @@ int timer_minutes() { return minutes; }
 
 void set_timer() {
   Activity before = workspace().activity;
-  workspace().activity = Activity::Timer;
+  set_activity(Activity::Timer);
   hide_pointer();
   set_cursor(40, 69);
   print_line(kBlanks);
@@ -49,7 +49,7 @@ void set_timer() {
   state = (minutes >= 1 && minutes <= 45) ? "" : "Timer";
   arm();
   show_pointer();
-  workspace().activity = before;
+  set_activity(before);
 }
 
 void timer_tick() {

@@ -1,6 +1,8 @@
 #include "workspace/workspace_state.h"
 
+#include "services/host.h"
 #include "services/mouse.h"
+#include "workspace/hints.h"
 
 WorkspaceState& workspace() {
   static WorkspaceState w;
@@ -26,4 +28,9 @@ const char* activity_name(Activity a) {
     case Activity::Closing: return "closing";
   }
   return "?";
+}
+
+void set_activity(Activity a) {
+  workspace().activity = a;
+  set_host_status(host_status_for(a));
 }

@@ -23,3 +23,6 @@ void read_workspace_mouse();
 inline bool pressed() { return workspace().mouse_buttons == 1; }
 
 const char* activity_name(Activity a);
+
+// What the program does now; the host is told when that changes what it shows.
+void set_activity(Activity a);

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/compose.h"
+#include "platform/picture_save.h"
 #include "platform/png_writer.h"
 
 namespace platform {
@@ -60,6 +61,12 @@ void HeadlessBackend::run_due_commands() {
       case ScriptCommand::Kind::Key:
         keys_.push_back(c.text);
         break;
+      case ScriptCommand::Kind::Host:
+        if (c.text == "undo") commands_.push_back(HostCommand::Undo);
+        if (c.text == "redo") commands_.push_back(HostCommand::Redo);
+        // Where a window would save, and a run goes on whatever came of it.
+        if (c.text == "save" && !status_.picture.empty()) save_picture(shown_, status_);
+        break;
       case ScriptCommand::Kind::Screenshot: {
         if (!shown_.pixels) break;
         std::vector<uint32_t> rgb(kWidth * kHeight);
@@ -76,6 +83,10 @@ void HeadlessBackend::run_due_commands() {
         if (!f) failure_ = "cannot write dump " + c.text;
         break;
       }
+      case ScriptCommand::Kind::Hint:
+        std::printf("hint %s\n", status_.hint.c_str());
+        std::fflush(stdout);
+        break;
       case ScriptCommand::Kind::State:
         std::printf("state t=%.3f %s\n", elapsed(), state_ ? state_().c_str() : "");
         std::fflush(stdout);
@@ -90,6 +101,8 @@ void HeadlessBackend::poll(Input& in, bool, int) {
   run_due_commands();
   in.keys.insert(in.keys.end(), keys_.begin(), keys_.end());
   keys_.clear();
+  in.commands.insert(in.commands.end(), commands_.begin(), commands_.end());
+  commands_.clear();
   in.mouse_x = mouse_x_;
   in.mouse_y = mouse_y_;
   in.buttons = buttons_;

@@ -27,6 +27,7 @@ class HeadlessBackend : public Backend {
   ToneGenerator& tones() override { return tones_; }
   bool quit_requested() override { return ended_; }
   bool mouse_present() override { return true; }
+  void set_host_status(const HostStatus& s) override { status_ = s; }
 
   // Lets virtual time pass (the scene tool uses this to let a tune finish).
   void advance(double seconds);
@@ -38,6 +39,7 @@ class HeadlessBackend : public Backend {
   // Problems met while running the script (a screenshot that could not be written).
   const std::string& failure() const { return failure_; }
   const Display& shown() const { return shown_; }
+  const HostStatus& host_status() const { return status_; }
 
  private:
   void step_ms();
@@ -51,6 +53,8 @@ class HeadlessBackend : public Backend {
   size_t next_ = 0;
   bool ended_ = false;
   std::vector<std::string> keys_;
+  std::vector<HostCommand> commands_;
+  HostStatus status_;
   int mouse_x_ = 320, mouse_y_ = 175, buttons_ = 0;
   Display shown_;
   ToneGenerator tones_;

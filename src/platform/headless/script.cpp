@@ -152,7 +152,15 @@ bool parse_script(const std::string& source, Script& out, std::string& error) {
         if (w[0] == '#' && (any || w.size() > 1)) break;
         ScriptCommand k{};
         k.kind = ScriptCommand::Kind::Key;
-        if (!key_text(w, k.text)) return fail("unknown key '" + w + "'");
+        // The host's own shortcuts, which the program's keyboard never sees.
+        static const std::map<std::string, std::string> host = {
+            {"ctrl-z", "undo"}, {"ctrl-y", "redo"}, {"ctrl-shift-z", "redo"}, {"ctrl-s", "save"}};
+        if (auto h = host.find(w); h != host.end()) {
+          k.kind = ScriptCommand::Kind::Host;
+          k.text = h->second;
+        } else if (!key_text(w, k.text)) {
+          return fail("unknown key '" + w + "'");
+        }
         add(k);
         any = true;
       }
@@ -171,9 +179,9 @@ bool parse_script(const std::string& source, Script& out, std::string& error) {
       c.kind = cmd == "dump" ? ScriptCommand::Kind::Dump : ScriptCommand::Kind::Screenshot;
       c.text = args[0];
       add(c);
-    } else if (cmd == "state") {
-      if (!args.empty()) return fail("state takes no arguments");
-      c.kind = ScriptCommand::Kind::State;
+    } else if (cmd == "state" || cmd == "hint") {
+      if (!args.empty()) return fail(cmd + " takes no arguments");
+      c.kind = cmd == "hint" ? ScriptCommand::Kind::Hint : ScriptCommand::Kind::State;
       add(c);
     } else {
       return fail("unknown command '" + cmd + "'");

@@ -72,6 +72,17 @@ bool is_fullscreen_toggle(const SDL_Keysym& key) {
   return enter && (key.mod & KMOD_ALT) && !(key.mod & (KMOD_CTRL | KMOD_SHIFT));
 }
 
+HostKey host_key(const SDL_Keysym& key) {
+  if (!(key.mod & KMOD_CTRL) || (key.mod & (KMOD_ALT | KMOD_GUI)) || alt_gr(key.mod)) return HostKey::None;
+  bool shift = key.mod & KMOD_SHIFT;
+  switch (key.sym) {
+    case SDLK_z: return shift ? HostKey::Redo : HostKey::Undo;
+    case SDLK_y: return shift ? HostKey::None : HostKey::Redo;
+    case SDLK_s: return shift ? HostKey::None : HostKey::Save;
+    default: return HostKey::None;
+  }
+}
+
 std::string key_down_text(const SDL_Keysym& key, bool caps_lock) {
   const Uint16 mod = key.mod;
   const bool shift = mod & KMOD_SHIFT;

@@ -24,4 +24,8 @@ void text_input_keys(const char* utf8, Uint16 key_down_mod, std::vector<std::str
 // F11 and Alt+Enter switch between a window and the full screen instead of typing.
 bool is_fullscreen_toggle(const SDL_Keysym& key);
 
+// The host's own shortcuts, which never reach the program's keyboard.
+enum class HostKey { None, Undo, Redo, Save };
+HostKey host_key(const SDL_Keysym& key);
+
 }  // namespace platform::sdl

@@ -16,9 +16,11 @@
 #include <poll.h>
 
 #include "platform/compose.h"
+#include "platform/picture_save.h"
 #include "platform/sdl/display_socket.h"
 #include "platform/sdl/frame_fit.h"
 #include "platform/sdl/key_map.h"
+#include "platform/sdl/pointer_devices.h"
 #include "platform/tone_generator.h"
 
 namespace platform {
@@ -33,6 +35,8 @@ constexpr auto kMinPress = std::chrono::milliseconds(30);
 // SDL has work that does not come through the display's socket (an input method's answers,
 // its own timers); let it run this often even when the display is quiet.
 constexpr auto kPumpInterval = std::chrono::milliseconds(20);
+// How long the title says what Ctrl+S did.
+constexpr auto kMessageTime = std::chrono::seconds(4);
 
 volatile std::sig_atomic_t g_stop_signal = 0;
 void on_stop_signal(int) { g_stop_signal = 1; }
@@ -124,6 +128,7 @@ class SdlBackend final : public Backend {
   ToneGenerator& tones() override { return tones_; }
   bool quit_requested() override { return quit_ || g_stop_signal != 0; }
   bool mouse_present() override { return true; }
+  void set_host_status(const HostStatus& s) override;
 
  private:
   struct Button {
@@ -149,6 +154,9 @@ class SdlBackend final : public Backend {
   bool create_texture();
   void upload(const uint8_t* palette);
   void draw();
+  void host_key(sdl::HostKey key, bool repeat, Input& in);
+  void apply(const std::vector<sdl::PointerAction>& actions, Input& in);
+  void update_title(Clock::time_point now);
 
   bool sdl_started_ = false;
   SDL_Window* window_ = nullptr;
@@ -179,6 +187,14 @@ class SdlBackend final : public Backend {
   Clock::time_point next_pump_{};
   int quiet_polls_ = 0;  // polls in a row that found no event
 
+  // Host conveniences: what the program said of its state, and what the title shows.
+  HostStatus status_;
+  Display last_display_;
+  std::string title_ = "TINTAVEL", message_;
+  Clock::time_point message_until_{};
+  sdl::PointerDevices devices_;
+  std::vector<sdl::PointerAction> actions_;
+
   DayClock day_clock_;
   ToneGenerator tones_;
   SDL_AudioDeviceID audio_ = 0;
@@ -192,6 +208,7 @@ class SdlBackend final : public Backend {
 };
 
 SdlBackend::~SdlBackend() {
+  devices_.close();
   if (audio_) SDL_CloseAudioDevice(audio_);
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -213,6 +230,8 @@ bool SdlBackend::open(const SdlOptions& options, std::string* error) {
   // A colouring program waiting for a click should not keep the desktop awake.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // A touch is taken as itself; the mouse events SDL would make of it would press twice.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   // Without a display to talk to, say so in one line rather than after SDL's probes.
   const char* no_display = "no display found (is DISPLAY or WAYLAND_DISPLAY set?)";
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
@@ -282,6 +301,8 @@ bool SdlBackend::open(const SdlOptions& options, std::string* error) {
   signals_installed_ = true;
 
   if (!options.mute) open_audio();
+  devices_.set_keyboard_pointer(options.keyboard_pointer);
+  devices_.open();
   return true;
 }
 
@@ -390,6 +411,18 @@ void SdlBackend::poll(Input& in, bool caps_lock, int idle_wait_ms) {
     if (!got && display_ready(wait)) got = drain_events(in, caps_lock);
   }
   quiet_polls_ = got ? 0 : quiet_polls_ + 1;
+  Clock::time_point now = Clock::now();
+  actions_.clear();
+  // From where the program shows the pointer, which it keeps within its limits.
+  const PointerOverlay& shown = last_display_.pointer;
+  devices_.step(now, shown.visible ? shown.x : mouse_x_, shown.visible ? shown.y : mouse_y_, actions_);
+  apply(actions_, in);
+  // Gamepads are read by pumping, and a held direction moves on every poll.
+  if (devices_.moving()) {
+    must_pump_ = true;
+    quiet_polls_ = 0;
+  }
+  update_title(now);
   advance_silent_tones();
   in.mouse_x = mouse_x_;
   in.mouse_y = mouse_y_;
@@ -417,6 +450,11 @@ bool SdlBackend::display_ready(int wait_ms) {
 }
 
 void SdlBackend::handle(const SDL_Event& ev, Input& in, bool caps_lock) {
+  actions_.clear();
+  if (devices_.handle(ev, geometry_, actions_)) {
+    apply(actions_, in);
+    return;
+  }
   switch (ev.type) {
     case SDL_QUIT:
       quit_ = true;
@@ -430,6 +468,10 @@ void SdlBackend::handle(const SDL_Event& ev, Input& in, bool caps_lock) {
         if (!ev.key.repeat) toggle_fullscreen();
         break;
       }
+      if (sdl::HostKey h = sdl::host_key(ev.key.keysym); h != sdl::HostKey::None) {
+        host_key(h, ev.key.repeat, in);
+        break;
+      }
       std::string text = sdl::key_down_text(ev.key.keysym, caps_lock);
       if (!text.empty()) in.keys.push_back(std::move(text));
       break;
@@ -438,10 +480,12 @@ void SdlBackend::handle(const SDL_Event& ev, Input& in, bool caps_lock) {
       sdl::text_input_keys(ev.text.text, key_mod_, in.keys);
       break;
     case SDL_MOUSEMOTION:
+      if (ev.motion.which == SDL_TOUCH_MOUSEID) break;  // the touch itself came first
       set_mouse(ev.motion.x, ev.motion.y);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
+      if (ev.button.which == SDL_TOUCH_MOUSEID) break;
       set_mouse(ev.button.x, ev.button.y);
       press(ev.button.button, ev.type == SDL_MOUSEBUTTONDOWN);
       break;
@@ -539,6 +583,7 @@ void SdlBackend::toggle_fullscreen() {
 }
 
 void SdlBackend::present(const Display& d) {
+  last_display_ = d;
   Clock::time_point now = Clock::now();
   if (now < next_present_) return;
   next_present_ = now + frame_interval_;
@@ -591,6 +636,51 @@ void SdlBackend::draw() {
   SDL_RenderPresent(renderer_);
   dirty_ = false;
   must_pump_ = true;
+}
+
+void SdlBackend::set_host_status(const HostStatus& s) {
+  status_ = s;
+  devices_.set_keys_free(s.keys_free);
+  update_title(Clock::now());
+}
+
+void SdlBackend::host_key(sdl::HostKey key, bool repeat, Input& in) {
+  switch (key) {
+    case sdl::HostKey::Undo: in.commands.push_back(HostCommand::Undo); break;
+    case sdl::HostKey::Redo: in.commands.push_back(HostCommand::Redo); break;
+    case sdl::HostKey::Save: {
+      if (repeat || status_.picture.empty()) break;
+      message_ = save_picture(last_display_, status_).message;
+      message_until_ = Clock::now() + kMessageTime;
+      break;
+    }
+    case sdl::HostKey::None: break;
+  }
+}
+
+void SdlBackend::apply(const std::vector<sdl::PointerAction>& actions, Input& in) {
+  for (const sdl::PointerAction& a : actions) {
+    switch (a.kind) {
+      case sdl::PointerAction::Kind::Move:
+        // The desktop's pointer follows, so that nothing puts ours back where the mouse was.
+        warp_pointer(a.x, a.y);
+        break;
+      case sdl::PointerAction::Kind::LeftDown: press(SDL_BUTTON_LEFT, true); break;
+      case sdl::PointerAction::Kind::LeftUp: press(SDL_BUTTON_LEFT, false); break;
+      case sdl::PointerAction::Kind::Space: in.keys.push_back(" "); break;
+    }
+  }
+}
+
+// The program's name, then what Ctrl+S just did or else what the program waits for. Plain
+// ASCII: outside a UTF-8 locale SDL cannot set an X title that holds anything else.
+void SdlBackend::update_title(Clock::time_point now) {
+  if (!message_.empty() && now >= message_until_) message_.clear();
+  const std::string& extra = message_.empty() ? status_.hint : message_;
+  std::string title = extra.empty() ? "TINTAVEL" : "TINTAVEL - " + extra;
+  if (title == title_) return;
+  title_ = title;
+  SDL_SetWindowTitle(window_, title_.c_str());
 }
 
 }  // namespace

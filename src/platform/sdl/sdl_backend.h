@@ -14,6 +14,7 @@ struct SdlOptions {
   bool fullscreen = false;
   int scale = 0;  // window size in units of 640x480; 0 chooses the largest that fits
   bool mute = false;
+  bool keyboard_pointer = false;  // arrows and Enter steer the pointer where no keys are read
 };
 
 // Null, with a one-line reason in *error, when no display can be opened.

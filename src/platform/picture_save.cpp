@@ -1,0 +1,156 @@
+#include "platform/picture_save.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/compose.h"
+#include "platform/png_writer.h"
+
+namespace platform {
+namespace {
+
+constexpr int kPixelWidth = 2;
+
+std::string home_folder() {
+  const char* home = std::getenv("HOME");
+  if (home && *home) return home;
+  if (const passwd* pw = getpwuid(getuid())) return pw->pw_dir ? pw->pw_dir : "";
+  return {};
+}
+
+// XDG_PICTURES_DIR from user-dirs.dirs: "$HOME/..." or an absolute path, quoted, with
+// backslash escapes. Empty when the file or the line is missing or malformed.
+std::string xdg_pictures_folder(const std::string& home) {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  std::string dirs = (config && config[0] == '/') ? std::string(config) : home + "/.config";
+  std::ifstream f(dirs + "/user-dirs.dirs");
+  for (std::string line; std::getline(f, line);) {
+    size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line.compare(start, 17, "XDG_PICTURES_DIR=") != 0) continue;
+    std::string v = line.substr(start + 17);
+    if (v.size() < 2 || v.front() != '"') return {};
+    std::string path;
+    size_t i = 1;
+    for (; i < v.size() && v[i] != '"'; ++i) {
+      if (v[i] == '\\' && i + 1 < v.size()) ++i;
+      path += v[i];
+    }
+    if (i >= v.size()) return {};
+    if (path == "$HOME") return home;
+    if (path.rfind("$HOME/", 0) == 0) return home + path.substr(5);
+    if (!path.empty() && path[0] == '/') return path;
+    return {};
+  }
+  return {};
+}
+
+}  // namespace
+
+Image picture_image(const Display& d, const Area& area) {
+  Image img;
+  if (area.w <= 0 || area.h <= 0 || area.x < 0 || area.y < 0 || area.x + area.w > kWidth ||
+      area.y + area.h > kHeight)
+    return img;
+  img.width = area.w * kPixelWidth;
+  img.height = (area.h * kPixelWidth * 480 + 175) / 350;
+  img.rgb.resize(static_cast<size_t>(img.width) * img.height);
+  uint32_t lut[16];
+  for (int i = 0; i < 16; ++i) lut[i] = 0xFF000000u | ega_rgb(d.palette[i] & 63);
+  for (int oy = 0; oy < img.height; ++oy) {
+    // The source row under the output row's centre, as the window's nearest scaling takes it.
+    int y = area.y + (2 * oy + 1) * area.h / (2 * img.height);
+    const uint8_t* src = d.pixels + y * kWidth + area.x;
+    uint32_t* out = img.rgb.data() + static_cast<size_t>(oy) * img.width;
+    for (int ox = 0; ox < img.width; ++ox) out[ox] = lut[src[ox / kPixelWidth] & 15];
+  }
+  return img;
+}
+
+std::string picture_file_stem(const std::string& picture, const std::tm& when) {
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &when);
+  return (picture.empty() ? std::string("picture") : picture) + "-" + stamp;
+}
+
+std::string saved_pictures_folder() {
+  std::string home = home_folder();
+  if (home.empty()) return {};
+  std::string pictures = xdg_pictures_folder(home);
+  if (pictures.empty()) pictures = home + "/Pictures";
+  return pictures + "/TINTAVEL";
+}
+
+namespace {
+
+SaveResult write_picture(const Display& d, const HostStatus& status) {
+  SaveResult r;
+  if (status.picture.empty() || !d.pixels) {
+    r.message = "Nothing to save here";
+    return r;
+  }
+  std::string folder = saved_pictures_folder();
+  if (folder.empty()) {
+    r.message = "Cannot save: no home folder";
+    return r;
+  }
+  auto failed = [&](const std::string& where, int err) {
+    r.message = "Cannot save in " + where + ": " + std::strerror(err);
+    return r;
+  };
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) return failed(folder, ec.value());
+
+  std::time_t now = std::time(nullptr);
+  std::tm when{};
+  localtime_r(&now, &when);
+  std::string stem = picture_file_stem(status.picture, when);
+  int fd = -1;
+  for (int n = 1; n < 1000 && fd < 0; ++n) {
+    r.path = folder + "/" + stem + (n == 1 ? "" : "-" + std::to_string(n)) + ".png";
+    fd = ::open(r.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) return failed(folder, errno);
+  }
+  if (fd < 0) return failed(folder, EEXIST);
+  std::FILE* f = fdopen(fd, "wb");
+  if (!f) {
+    int err = errno;
+    ::close(fd);
+    std::remove(r.path.c_str());
+    return failed(folder, err);
+  }
+  Image img = picture_image(d, status.picture_area);
+  errno = 0;
+  bool written = !img.rgb.empty() && write_png(f, img.rgb.data(), img.width, img.height);
+  int err = errno ? errno : EIO;
+  if (std::fclose(f) != 0) written = false;
+  if (!written) {
+    std::remove(r.path.c_str());
+    return failed(folder, err);
+  }
+  r.ok = true;
+  r.message = "Saved: " + r.path.substr(folder.size() + 1);
+  return r;
+}
+
+}  // namespace
+
+SaveResult save_picture(const Display& d, const HostStatus& status) {
+  SaveResult r = write_picture(d, status);
+  if (r.ok)
+    std::printf("%s\n", r.path.c_str());
+  else
+    std::fprintf(stderr, "tintavel: %s\n", r.message.c_str());
+  std::fflush(stdout);
+  return r;
+}
+
+}  // namespace platform

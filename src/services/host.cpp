@@ -1,0 +1,40 @@
+#include "services/host.h"
+
+#include <deque>
+
+#include "services/machine.h"
+
+namespace {
+platform::HostStatus status;
+std::deque<platform::HostCommand> commands;
+}  // namespace
+
+void set_host_status(const platform::HostStatus& s) {
+  if (s == status) return;
+  status = s;
+  if (status.picture.empty()) commands.clear();
+  backend().set_host_status(status);
+}
+
+const platform::HostStatus& host_status() { return status; }
+
+void host_commands_input(const std::vector<platform::HostCommand>& in) {
+  if (status.picture.empty()) return;
+  for (platform::HostCommand c : in) {
+    // A key held down repeats; a stalled program need not catch up on all of it later.
+    if (commands.size() >= 15) break;
+    commands.push_back(c);
+  }
+}
+
+std::optional<platform::HostCommand> take_host_command() {
+  if (commands.empty()) return std::nullopt;
+  platform::HostCommand c = commands.front();
+  commands.pop_front();
+  return c;
+}
+
+void reset_host() {
+  status = {};
+  commands.clear();
+}

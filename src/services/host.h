@@ -1,0 +1,18 @@
+#pragma once
+// The host's conveniences as the program sees them: the status it tells the host (what it
+// waits for, the picture that may be saved), and the undo and redo commands the host
+// reports, which are kept only while a picture is being coloured.
+#include <optional>
+
+#include "platform/platform.h"
+
+// Passes the status on to the backend when it differs from the last one.
+void set_host_status(const platform::HostStatus& status);
+const platform::HostStatus& host_status();
+
+// Taken in by every pump; dropped unless a picture is being coloured.
+void host_commands_input(const std::vector<platform::HostCommand>& commands);
+// The oldest command not yet taken.
+std::optional<platform::HostCommand> take_host_command();
+
+void reset_host();
