@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -19,6 +20,7 @@
 #include "platform/sdl/display_socket.h"
 #include "platform/sdl/frame_fit.h"
 #include "platform/sdl/key_map.h"
+#include "platform/sdl/quiet_stderr.h"
 #include "platform/tone_generator.h"
 
 namespace platform {
@@ -329,19 +331,30 @@ void SdlBackend::audio_callback(void* self, Uint8* stream, int len) {
 }
 
 void SdlBackend::open_audio() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  // The dummy driver sounds nothing and keeps time only roughly; the wall clock does better.
-  const char* driver = SDL_GetCurrentAudioDriver();
-  if (driver && std::strcmp(driver, "dummy") == 0) return;
-  SDL_AudioSpec want{}, have{};
-  want.freq = kSilentRate;
-  want.format = AUDIO_S16SYS;
-  want.channels = 1;
-  want.samples = 512;
-  want.callback = audio_callback;
-  want.userdata = this;
-  SDL_AudioDeviceID dev = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-  if (!dev) return;
+  SDL_AudioDeviceID dev = 0;
+  SDL_AudioSpec have{};
+  {
+    // The drivers that find no device say so at length; one line of ours says it below.
+    sdl::QuietStderr quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+      // The dummy driver sounds nothing and keeps time only roughly; the wall clock does
+      // better. It is only ever there on request, so nothing needs saying.
+      const char* driver = SDL_GetCurrentAudioDriver();
+      if (driver && std::strcmp(driver, "dummy") == 0) return;
+      SDL_AudioSpec want{};
+      want.freq = kSilentRate;
+      want.format = AUDIO_S16SYS;
+      want.channels = 1;
+      want.samples = 512;
+      want.callback = audio_callback;
+      want.userdata = this;
+      dev = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    }
+  }
+  if (!dev) {
+    std::fputs("tintavel: no sound device: tunes play in silence\n", stderr);
+    return;
+  }
   audio_rate_ = have.freq;
   audio_ = dev;
   SDL_PauseAudioDevice(audio_, 0);
