@@ -221,7 +221,13 @@ bool SdlBackend::open(const SdlOptions& options, std::string* error) {
     if (error) *error = no_display;
     return false;
   }
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("no display");
+  // Failures come back through SDL_GetError; the libraries' own warnings stay off the terminal.
+  int started;
+  {
+    sdl::QuietStderr quiet;
+    started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+  if (started != 0) return fail("no display");
   sdl_started_ = true;
   // With no display SDL falls back to drivers that show nothing; only take them on request.
   const char* video = SDL_GetCurrentVideoDriver();
@@ -246,7 +252,10 @@ bool SdlBackend::open(const SdlOptions& options, std::string* error) {
   if (know_desktop && !options.fullscreen) fit_decorated_window(usable, options.scale <= 0);
 
   bool driver_chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
-  if (driver_chosen || may_have_gpu()) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (driver_chosen || may_have_gpu()) {
+    sdl::QuietStderr quiet;  // a GL driver that does not load says why at length
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  }
   if (renderer_ && !driver_chosen && renders_in_software_gl(renderer_)) {
     SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
