@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cctype>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -171,7 +172,8 @@ class SdlBackend final : public Backend {
 
   int mouse_x_ = kWidth / 2, mouse_y_ = kHeight / 2;
   std::array<Button, 3> buttons_{};  // left, right, middle: the driver's bit order
-  Uint16 key_mod_ = 0;               // of the last key-down, for the text that follows it
+  Uint16 key_mod_ = 0;               // of the last key event, for the text that follows it
+  bool letter_from_key_down_ = false;  // its text is not a second key
   bool quit_ = false;
 
   // An idle wait sleeps on the display's socket. Whatever we send the display can pull its
@@ -453,11 +455,15 @@ void SdlBackend::handle(const SDL_Event& ev, Input& in, bool caps_lock) {
         break;
       }
       std::string text = sdl::key_down_text(ev.key.keysym, caps_lock);
+      letter_from_key_down_ = text.size() == 1 && std::isalpha(static_cast<unsigned char>(text[0]));
       if (!text.empty()) in.keys.push_back(std::move(text));
       break;
     }
+    case SDL_KEYUP:
+      key_mod_ = ev.key.keysym.mod;
+      break;
     case SDL_TEXTINPUT:
-      sdl::text_input_keys(ev.text.text, key_mod_, in.keys);
+      sdl::text_input_keys(ev.text.text, key_mod_, caps_lock, letter_from_key_down_, in.keys);
       break;
     case SDL_MOUSEMOTION:
       set_mouse(ev.motion.x, ev.motion.y);
