@@ -148,7 +148,7 @@ class SdlBackend final : public Backend {
   int button_bits(Clock::time_point now) const;
   void update_geometry();
   void toggle_fullscreen();
-  void fit_decorated_window(const SDL_Rect& usable, bool choose_scale);
+  void fit_decorated_window(const SDL_Rect& usable, int asked_scale);
   bool create_texture();
   void upload(const uint8_t* palette);
   void draw();
@@ -251,7 +251,7 @@ bool SdlBackend::open(const SdlOptions& options, std::string* error) {
                              sdl::kUnitWidth * scale, sdl::kUnitHeight * scale, flags);
   if (!window_) return fail("cannot open a window");
   SDL_SetWindowMinimumSize(window_, sdl::kUnitWidth / 2, sdl::kUnitHeight / 2);
-  if (know_desktop && !options.fullscreen) fit_decorated_window(usable, options.scale <= 0);
+  if (know_desktop && !options.fullscreen) fit_decorated_window(usable, options.scale);
 
   bool driver_chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
   if (driver_chosen || may_have_gpu()) {
@@ -301,18 +301,28 @@ bool SdlBackend::open(const SdlOptions& options, std::string* error) {
 // The title bar is known only once the window manager has taken the window; with it the
 // chosen size may no longer fit, or the window may hang off the desktop. Thin side
 // borders may go off the edge: a 1280x960 window on a 1280-wide screen is what one wants.
-void SdlBackend::fit_decorated_window(const SDL_Rect& usable, bool choose_scale) {
+void SdlBackend::fit_decorated_window(const SDL_Rect& usable, int asked_scale) {
   SDL_PumpEvents();
   int top = 0, left = 0, bottom = 0, right = 0;
-  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) return;
+  // Without a window manager there are no decorations.
+  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  if (choose_scale) {
+  if (asked_scale <= 0) {
     int scale = sdl::default_scale(usable.w, usable.h, 0, top + bottom);
     if (scale * sdl::kUnitWidth < w) {
       w = scale * sdl::kUnitWidth;
       h = scale * sdl::kUnitHeight;
       SDL_SetWindowSize(window_, w, h);
+    }
+  } else {
+    sdl::Size fit = sdl::clamp_window(w, h, usable.w, usable.h, top + bottom);
+    if (fit.w != w || fit.h != h) {
+      w = fit.w;
+      h = fit.h;
+      SDL_SetWindowSize(window_, w, h);
+      std::fprintf(stderr, "tintavel: --scale %d is larger than the desktop; the window is %dx%d\n",
+                   asked_scale, w, h);
     }
   }
   int x = 0, y = 0;
