@@ -172,6 +172,7 @@ class SdlBackend final : public Backend {
 
   int mouse_x_ = kWidth / 2, mouse_y_ = kHeight / 2;
   std::array<Button, 3> buttons_{};  // left, right, middle: the driver's bit order
+  bool pointer_inside_ = false;      // the system pointer is over the window
   Uint16 key_mod_ = 0;               // of the last key event, for the text that follows it
   bool letter_from_key_down_ = false;  // its text is not a second key
   bool quit_ = false;
@@ -280,7 +281,8 @@ bool SdlBackend::open(const SdlOptions& options, std::string* error) {
   SDL_StartTextInput();
   display_socket_ = sdl::display_socket(window_);
   update_geometry();
-  if (SDL_GetMouseFocus() == window_) {
+  pointer_inside_ = SDL_GetMouseFocus() == window_;
+  if (pointer_inside_) {
     int wx, wy;
     SDL_GetMouseState(&wx, &wy);
     set_mouse(wx, wy);
@@ -505,6 +507,11 @@ void SdlBackend::handle_window_event(const SDL_WindowEvent& ev) {
     case SDL_WINDOWEVENT_CLOSE:
       quit_ = true;
       break;
+    case SDL_WINDOWEVENT_ENTER:
+    case SDL_WINDOWEVENT_LEAVE:
+      pointer_inside_ = ev.event == SDL_WINDOWEVENT_ENTER;
+      next_present_ = {};
+      break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       // A release that happens elsewhere never reaches us.
       for (Button& b : buttons_) b = Button{};
@@ -576,10 +583,14 @@ void SdlBackend::toggle_fullscreen() {
   must_pump_ = true;
 }
 
-void SdlBackend::present(const Display& d) {
+void SdlBackend::present(const Display& shown) {
   Clock::time_point now = Clock::now();
   if (now < next_present_) return;
   next_present_ = now + frame_interval_;
+  // Beside the desktop's own arrow a pail left at the edge would be a second pointer. The
+  // services' position and count stay as they are.
+  Display d = shown;
+  if (!pointer_inside_) d.pointer.visible = false;
 
   uint8_t palette[16];
   for (int i = 0; i < 16; ++i) palette[i] = d.palette[i] & 63;
