@@ -20,6 +20,7 @@
 #include "platform/compose.h"
 #include "platform/sdl/display_socket.h"
 #include "platform/sdl/frame_fit.h"
+#include "platform/sdl/idle_pace.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/quiet_stderr.h"
 #include "platform/tone_generator.h"
@@ -140,7 +141,9 @@ class SdlBackend final : public Backend {
   uint64_t silent_samples_due() const;
   void lose_audio();
   bool drain_events(Input& in, bool caps_lock);
-  bool display_ready(int wait_ms);
+  bool display_ready(double wait);
+  double idle_wait(int idle_wait_ms);
+  int wait_ms(int idle_wait_ms);
   void handle(const SDL_Event& ev, Input& in, bool caps_lock);
   void handle_window_event(const SDL_WindowEvent& ev);
   void press(Uint8 sdl_button, bool down);
@@ -182,7 +185,8 @@ class SdlBackend final : public Backend {
   int display_socket_ = -1;
   bool must_pump_ = true;
   Clock::time_point next_pump_{};
-  int quiet_polls_ = 0;  // polls in a row that found no event
+  sdl::IdlePace idle_;
+  bool frame_held_back_ = false;  // present came before the next refresh
 
   DayClock day_clock_;
   ToneGenerator tones_;
@@ -407,15 +411,10 @@ void SdlBackend::lose_audio() {
 }
 
 void SdlBackend::poll(Input& in, bool caps_lock, int idle_wait_ms) {
-  int wait = quit_requested() ? 0 : std::max(0, idle_wait_ms);
-  // After a fifth of a second with nothing to do and nothing drawn, sleep a little longer
-  // each time: events on the display still wake the wait at once, and the clock only
-  // ticks every 55 ms.
-  if (quiet_polls_ > 100) wait *= 4;
   bool got = false;
   if (display_socket_ < 0) {
     SDL_Event ev;
-    if (SDL_WaitEventTimeout(&ev, wait)) {
+    if (SDL_WaitEventTimeout(&ev, quit_requested() ? 0 : wait_ms(idle_wait_ms))) {
       got = true;
       do handle(ev, in, caps_lock);
       while (SDL_PollEvent(&ev));
@@ -423,13 +422,37 @@ void SdlBackend::poll(Input& in, bool caps_lock, int idle_wait_ms) {
   } else {
     // A full pump costs a dozen system calls; an idle wait on the socket costs one.
     got = (must_pump_ || Clock::now() >= next_pump_) && drain_events(in, caps_lock);
-    if (!got && display_ready(wait)) got = drain_events(in, caps_lock);
+    if (!got && !quit_requested()) {
+      double wait = idle_wait(idle_wait_ms);
+      if (wait > 0 && display_ready(wait)) got = drain_events(in, caps_lock);
+    }
   }
-  quiet_polls_ = got ? 0 : quiet_polls_ + 1;
+  if (got) idle_.owed = 0;
   advance_silent_tones();
   in.mouse_x = mouse_x_;
   in.mouse_y = mouse_y_;
   in.buttons = button_bits(Clock::now());
+}
+
+// Seconds to wait for input now: see idle_pace.h.
+double SdlBackend::idle_wait(int idle_wait_ms) {
+  constexpr double kTick = 65536.0 / 1193180.0;
+  double day = day_clock_.now();
+  double tick = std::floor(day / kTick);
+  double next_tick = std::min((tick + 1) * kTick, 86400.0);
+  sdl::IdleMoment m;
+  m.now = seconds(Clock::now().time_since_epoch());
+  m.tick = static_cast<long>(tick);
+  m.next_tick = m.now + (next_tick - day);
+  m.short_wait = idle_wait_ms / 1000.0;
+  m.frame = seconds(frame_interval_);
+  m.sound = !tones_.idle();
+  if (frame_held_back_) m.frame_due = seconds(next_present_.time_since_epoch());
+  return sdl::idle_sleep(idle_, m);
+}
+
+int SdlBackend::wait_ms(int idle_wait_ms) {
+  return static_cast<int>(std::ceil(idle_wait(idle_wait_ms) * 1000.0));
 }
 
 bool SdlBackend::drain_events(Input& in, bool caps_lock) {
@@ -446,9 +469,10 @@ bool SdlBackend::drain_events(Input& in, bool caps_lock) {
   return any;
 }
 
-bool SdlBackend::display_ready(int wait_ms) {
+bool SdlBackend::display_ready(double wait) {
   pollfd p{display_socket_, POLLIN, 0};
-  int r = ::poll(&p, 1, wait_ms);
+  timespec t{static_cast<time_t>(wait), static_cast<long>((wait - std::floor(wait)) * 1e9)};
+  int r = ::ppoll(&p, 1, &t, nullptr);
   return r != 0;  // an error or a signal: pump and see
 }
 
@@ -585,7 +609,8 @@ void SdlBackend::toggle_fullscreen() {
 
 void SdlBackend::present(const Display& shown) {
   Clock::time_point now = Clock::now();
-  if (now < next_present_) return;
+  frame_held_back_ = now < next_present_;
+  if (frame_held_back_) return;
   next_present_ = now + frame_interval_;
   // Beside the desktop's own arrow a pail left at the edge would be a second pointer. The
   // services' position and count stay as they are.
@@ -600,7 +625,7 @@ void SdlBackend::present(const Display& shown) {
                      std::memcmp(d.pixels, source_.data(), source_.size()) == 0;
   bool changed = false;
   if (!same_source) {
-    quiet_polls_ = 0;  // an animation keeps the poll quick
+    idle_.last_change = seconds(now.time_since_epoch());
     std::memcpy(source_.data(), d.pixels, source_.size());
     source_pointer_ = d.pointer;
     compose_indexed(d, frame_.data());
