@@ -18,7 +18,7 @@ constexpr double kStillSeconds = 0.03;
 constexpr double kTickMargin = 0.0002;
 // Polls a loop has after a tick before it may sleep to the next one: a pass reads the
 // clock and the mouse and may draw what the tick changed, all without a wait.
-constexpr int kPollsAfterTick = 8;
+constexpr int kPollsAfterTick = 3;
 
 struct IdlePace {
   double last_change = -1e9;  // when the window last showed something new, in seconds

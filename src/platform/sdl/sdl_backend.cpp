@@ -20,6 +20,7 @@
 #include "platform/compose.h"
 #include "platform/sdl/display_socket.h"
 #include "platform/sdl/frame_fit.h"
+#include "platform/sdl/frame_scale.h"
 #include "platform/sdl/idle_pace.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/quiet_stderr.h"
@@ -153,8 +154,8 @@ class SdlBackend final : public Backend {
   void toggle_fullscreen();
   void fit_decorated_window(const SDL_Rect& usable, int asked_scale);
   bool create_texture();
-  void upload(const uint8_t* palette);
-  void draw();
+  sdl::Rect upload(const uint32_t* lut, const sdl::Rect& changed);
+  void draw(const sdl::Rect& updated);
 
   bool sdl_started_ = false;
   SDL_Window* window_ = nullptr;
@@ -168,7 +169,12 @@ class SdlBackend final : public Backend {
   std::array<uint8_t, kWidth * kHeight> frame_{};
   std::array<uint8_t, kWidth * kHeight> shown_{};
   uint8_t shown_palette_[16] = {};
+  uint32_t shown_lut_[16] = {};
   bool shown_any_ = false;
+  // SDL's software renderer: we scale into a texture of the window's size, only where the
+  // frame changed, and the window keeps the rest of what it showed.
+  bool scale_ourselves_ = false;
+  sdl::ScaleMap scale_map_;
   bool dirty_ = true;  // exposed or resized: show again even if unchanged
   Clock::duration frame_interval_ = std::chrono::microseconds(16667);
   Clock::time_point next_present_{};
@@ -273,6 +279,9 @@ bool SdlBackend::open(const SdlOptions& options, std::string* error) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!renderer_) return fail("cannot draw in the window");
+  SDL_RendererInfo info;
+  scale_ourselves_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  update_geometry();
   if (!create_texture()) return fail("cannot make the frame texture");
 
   SDL_DisplayMode mode;
@@ -291,7 +300,7 @@ bool SdlBackend::open(const SdlOptions& options, std::string* error) {
     SDL_GetMouseState(&wx, &wy);
     set_mouse(wx, wy);
   }
-  draw();
+  draw({});
 
   struct sigaction sa {};
   sa.sa_handler = on_stop_signal;
@@ -343,8 +352,8 @@ void SdlBackend::fit_decorated_window(const SDL_Rect& usable, int asked_scale) {
 
 bool SdlBackend::create_texture() {
   if (texture_) SDL_DestroyTexture(texture_);
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                               kWidth, kHeight);
+  int w = scale_ourselves_ ? scale_map_.w : kWidth, h = scale_ourselves_ ? scale_map_.h : kHeight;
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
   if (!texture_) return false;
   SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
   shown_any_ = false;
@@ -597,6 +606,11 @@ void SdlBackend::update_geometry() {
     oh = h;
   }
   geometry_ = sdl::make_geometry(w, h, ow, oh);
+  const sdl::Rect& f = geometry_.frame;
+  if (scale_ourselves_ && (scale_map_.w != f.w || scale_map_.h != f.h)) {
+    scale_map_ = sdl::make_scale_map(f.w, f.h);
+    if (texture_) create_texture();
+  }
 }
 
 void SdlBackend::toggle_fullscreen() {
@@ -609,58 +623,85 @@ void SdlBackend::toggle_fullscreen() {
 
 void SdlBackend::present(const Display& shown) {
   Clock::time_point now = Clock::now();
-  frame_held_back_ = now < next_present_;
-  if (frame_held_back_) return;
-  next_present_ = now + frame_interval_;
   // Beside the desktop's own arrow a pail left at the edge would be a second pointer. The
   // services' position and count stay as they are.
   Display d = shown;
   if (!pointer_inside_) d.pointer.visible = false;
-
+  auto same_source = [&](const uint8_t* palette) {
+    return shown_any_ && std::memcmp(palette, shown_palette_, 16) == 0 &&
+           same_pointer(d.pointer, source_pointer_) &&
+           std::memcmp(d.pixels, source_.data(), source_.size()) == 0;
+  };
   uint8_t palette[16];
   for (int i = 0; i < 16; ++i) palette[i] = d.palette[i] & 63;
-  bool same_palette = std::memcmp(palette, shown_palette_, 16) == 0;
+  if (now < next_present_) {
+    // A waiting loop is about to sleep to the next tick: only a frame that has something
+    // new is worth waking early for. An animation has, and is not asked.
+    bool still = seconds(now.time_since_epoch()) - idle_.last_change >= sdl::kStillSeconds;
+    frame_held_back_ = !still || !same_source(palette);
+    return;
+  }
+  frame_held_back_ = false;
+  next_present_ = now + frame_interval_;
+
+  uint32_t lut[16];
+  for (int i = 0; i < 16; ++i) lut[i] = 0xFF000000u | ega_rgb(palette[i]);
   // Most calls find nothing new: compare what the frame is made of before composing it.
-  bool same_source = shown_any_ && same_palette && same_pointer(d.pointer, source_pointer_) &&
-                     std::memcmp(d.pixels, source_.data(), source_.size()) == 0;
-  bool changed = false;
-  if (!same_source) {
+  sdl::Rect changed;
+  if (!same_source(palette)) {
     idle_.last_change = seconds(now.time_since_epoch());
     std::memcpy(source_.data(), d.pixels, source_.size());
     source_pointer_ = d.pointer;
     compose_indexed(d, frame_.data());
-    changed = !shown_any_ || !same_palette || frame_ != shown_;
+    changed = shown_any_ ? sdl::changed_rect(shown_.data(), shown_lut_, frame_.data(), lut)
+                         : sdl::Rect{0, 0, kWidth, kHeight};
+    std::memcpy(shown_palette_, palette, 16);
   }
-  if (!changed && !dirty_) return;
-  if (changed) upload(palette);
-  draw();
+  if (changed.w == 0 && !dirty_) return;
+  draw(changed.w > 0 ? upload(lut, changed) : sdl::Rect{});
 }
 
-void SdlBackend::upload(const uint8_t* palette) {
-  if (!texture_) return;
+// Puts the changed part of the frame into the texture; returns the part of the texture
+// that changed.
+sdl::Rect SdlBackend::upload(const uint32_t* lut, const sdl::Rect& changed) {
+  if (!texture_) return {};
+  sdl::Rect part = scale_ourselves_ ? sdl::scaled_rect(scale_map_, changed) : changed;
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-  uint32_t lut[16];
-  for (int i = 0; i < 16; ++i) lut[i] = 0xFF000000u | ega_rgb(palette[i]);
-  for (int y = 0; y < kHeight; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
-    const uint8_t* src = frame_.data() + y * kWidth;
-    for (int x = 0; x < kWidth; ++x) row[x] = lut[src[x] & 15];
+  SDL_Rect rect{part.x, part.y, part.w, part.h};
+  if (part.w <= 0 || SDL_LockTexture(texture_, &rect, &pixels, &pitch) != 0) return {};
+  auto* out = static_cast<uint32_t*>(pixels);
+  if (scale_ourselves_) {
+    sdl::scale_into(scale_map_, frame_.data(), lut, part, out, pitch / 4);
+  } else {
+    for (int y = 0; y < part.h; ++y) {
+      uint32_t* row = out + static_cast<size_t>(y) * (pitch / 4);
+      const uint8_t* src = frame_.data() + (part.y + y) * kWidth + part.x;
+      for (int x = 0; x < part.w; ++x) row[x] = lut[src[x] & 15];
+    }
   }
   SDL_UnlockTexture(texture_);
+  // Outside `changed` the new colour numbers show as the old ones did.
   shown_ = frame_;
-  std::memcpy(shown_palette_, palette, 16);
+  std::memcpy(shown_lut_, lut, sizeof shown_lut_);
   shown_any_ = true;
+  return part;
 }
 
-void SdlBackend::draw() {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  if (texture_ && shown_any_) {
-    const sdl::Rect& f = geometry_.frame;
-    SDL_Rect dst{f.x, f.y, f.w, f.h};
-    SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+void SdlBackend::draw(const sdl::Rect& updated) {
+  const sdl::Rect& f = geometry_.frame;
+  if (scale_ourselves_ && !dirty_ && shown_any_ && updated.w > 0) {
+    // The software renderer draws straight into the window, which still shows the rest.
+    SDL_Rect src{updated.x, updated.y, updated.w, updated.h};
+    SDL_Rect dst{f.x + updated.x, f.y + updated.y, updated.w, updated.h};
+    SDL_RenderCopy(renderer_, texture_, &src, &dst);
+  } else {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (texture_ && shown_any_) {
+      SDL_Rect dst{f.x, f.y, f.w, f.h};
+      SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+    }
   }
   SDL_RenderPresent(renderer_);
   dirty_ = false;
