@@ -156,6 +156,7 @@ class SdlBackend final : public Backend {
   bool create_texture();
   sdl::Rect upload(const uint32_t* lut, const sdl::Rect& changed);
   void draw(const sdl::Rect& updated);
+  void scale_to_surface(const sdl::Rect& part);
 
   bool sdl_started_ = false;
   SDL_Window* window_ = nullptr;
@@ -171,9 +172,11 @@ class SdlBackend final : public Backend {
   uint8_t shown_palette_[16] = {};
   uint32_t shown_lut_[16] = {};
   bool shown_any_ = false;
-  // SDL's software renderer: we scale into a texture of the window's size, only where the
-  // frame changed, and the window keeps the rest of what it showed.
+  // Without a GPU we draw straight into the window's own surface, scaled by our own code
+  // and only where the frame changed: the window keeps the rest of what it showed.
   bool scale_ourselves_ = false;
+  SDL_Surface* surface_ = nullptr;  // the window's; SDL owns it
+  uint32_t surface_lut_[16] = {};   // shown_lut_ in the surface's pixel format
   sdl::ScaleMap scale_map_;
   bool dirty_ = true;  // exposed or resized: show again even if unchanged
   Clock::duration frame_interval_ = std::chrono::microseconds(16667);
@@ -276,11 +279,11 @@ bool SdlBackend::open(const SdlOptions& options, std::string* error) {
   if (!renderer_) {
     // Or SDL would put the window's own surface on OpenGL after all.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    scale_ourselves_ = surface && surface->format->BytesPerPixel == 4;
+    if (!scale_ourselves_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!scale_ourselves_ && !renderer_) return fail("cannot draw in the window");
   }
-  if (!renderer_) return fail("cannot draw in the window");
-  SDL_RendererInfo info;
-  scale_ourselves_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   update_geometry();
   if (!create_texture()) return fail("cannot make the frame texture");
 
@@ -351,9 +354,11 @@ void SdlBackend::fit_decorated_window(const SDL_Rect& usable, int asked_scale) {
 }
 
 bool SdlBackend::create_texture() {
+  shown_any_ = false;
+  if (scale_ourselves_) return true;
   if (texture_) SDL_DestroyTexture(texture_);
-  int w = scale_ourselves_ ? scale_map_.w : kWidth, h = scale_ourselves_ ? scale_map_.h : kHeight;
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                               kWidth, kHeight);
   if (!texture_) return false;
   SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
   shown_any_ = false;
@@ -601,16 +606,19 @@ void SdlBackend::warp_pointer(int x, int y) {
 void SdlBackend::update_geometry() {
   int w = 0, h = 0, ow = 0, oh = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0) {
+  if (scale_ourselves_) {
+    // A new size makes a new surface; the old one is gone.
+    surface_ = SDL_GetWindowSurface(window_);
+    ow = surface_ ? surface_->w : w;
+    oh = surface_ ? surface_->h : h;
+  } else if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0) {
     ow = w;
     oh = h;
   }
   geometry_ = sdl::make_geometry(w, h, ow, oh);
   const sdl::Rect& f = geometry_.frame;
-  if (scale_ourselves_ && (scale_map_.w != f.w || scale_map_.h != f.h)) {
-    scale_map_ = sdl::make_scale_map(f.w, f.h);
-    if (texture_) create_texture();
-  }
+  if (scale_ourselves_ && (scale_map_.w != f.w || scale_map_.h != f.h)) scale_map_ = sdl::make_scale_map(f.w, f.h);
+  dirty_ = true;
 }
 
 void SdlBackend::toggle_fullscreen() {
@@ -661,40 +669,57 @@ void SdlBackend::present(const Display& shown) {
   draw(changed.w > 0 ? upload(lut, changed) : sdl::Rect{});
 }
 
-// Puts the changed part of the frame into the texture; returns the part of the texture
-// that changed.
+// Puts the changed part of the frame into the texture, or the window's surface; returns
+// the part of it that changed.
 sdl::Rect SdlBackend::upload(const uint32_t* lut, const sdl::Rect& changed) {
-  if (!texture_) return {};
-  sdl::Rect part = scale_ourselves_ ? sdl::scaled_rect(scale_map_, changed) : changed;
-  void* pixels = nullptr;
-  int pitch = 0;
-  SDL_Rect rect{part.x, part.y, part.w, part.h};
-  if (part.w <= 0 || SDL_LockTexture(texture_, &rect, &pixels, &pitch) != 0) return {};
-  auto* out = static_cast<uint32_t*>(pixels);
-  if (scale_ourselves_) {
-    sdl::scale_into(scale_map_, frame_.data(), lut, part, out, pitch / 4);
-  } else {
-    for (int y = 0; y < part.h; ++y) {
-      uint32_t* row = out + static_cast<size_t>(y) * (pitch / 4);
-      const uint8_t* src = frame_.data() + (part.y + y) * kWidth + part.x;
-      for (int x = 0; x < part.w; ++x) row[x] = lut[src[x] & 15];
-    }
-  }
-  SDL_UnlockTexture(texture_);
-  // Outside `changed` the new colour numbers show as the old ones did.
-  shown_ = frame_;
+  shown_ = frame_;  // outside `changed` the new colour numbers show as the old ones did
   std::memcpy(shown_lut_, lut, sizeof shown_lut_);
   shown_any_ = true;
-  return part;
+  if (scale_ourselves_) {
+    if (!surface_) return {};
+    for (int i = 0; i < 16; ++i)
+      surface_lut_[i] = SDL_MapRGB(surface_->format, (lut[i] >> 16) & 255, (lut[i] >> 8) & 255, lut[i] & 255);
+    sdl::Rect part = sdl::scaled_rect(scale_map_, changed);
+    scale_to_surface(part);
+    return part;
+  }
+  if (!texture_) return {};
+  void* pixels = nullptr;
+  int pitch = 0;
+  SDL_Rect rect{changed.x, changed.y, changed.w, changed.h};
+  if (SDL_LockTexture(texture_, &rect, &pixels, &pitch) != 0) return {};
+  for (int y = 0; y < changed.h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
+    const uint8_t* src = frame_.data() + (changed.y + y) * kWidth + changed.x;
+    for (int x = 0; x < changed.w; ++x) row[x] = lut[src[x] & 15];
+  }
+  SDL_UnlockTexture(texture_);
+  return changed;
+}
+
+// `part` is in the frame's output pixels.
+void SdlBackend::scale_to_surface(const sdl::Rect& part) {
+  if (part.w <= 0 || part.h <= 0 || (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0)) return;
+  const sdl::Rect& f = geometry_.frame;
+  auto* pixels = static_cast<uint8_t*>(surface_->pixels) + (f.y + part.y) * surface_->pitch + (f.x + part.x) * 4;
+  sdl::scale_into(scale_map_, shown_.data(), surface_lut_, part, reinterpret_cast<uint32_t*>(pixels),
+                  surface_->pitch / 4);
+  if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
 }
 
 void SdlBackend::draw(const sdl::Rect& updated) {
   const sdl::Rect& f = geometry_.frame;
-  if (scale_ourselves_ && !dirty_ && shown_any_ && updated.w > 0) {
-    // The software renderer draws straight into the window, which still shows the rest.
-    SDL_Rect src{updated.x, updated.y, updated.w, updated.h};
-    SDL_Rect dst{f.x + updated.x, f.y + updated.y, updated.w, updated.h};
-    SDL_RenderCopy(renderer_, texture_, &src, &dst);
+  if (scale_ourselves_) {
+    if (!surface_) surface_ = SDL_GetWindowSurface(window_);
+    if (!surface_) return;
+    if (dirty_ || !shown_any_) {
+      SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
+      if (shown_any_) scale_to_surface({0, 0, f.w, f.h});
+      SDL_UpdateWindowSurface(window_);
+    } else if (updated.w > 0) {
+      SDL_Rect rect{f.x + updated.x, f.y + updated.y, updated.w, updated.h};
+      SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+    }
   } else {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -702,8 +727,8 @@ void SdlBackend::draw(const sdl::Rect& updated) {
       SDL_Rect dst{f.x, f.y, f.w, f.h};
       SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
     }
+    SDL_RenderPresent(renderer_);
   }
-  SDL_RenderPresent(renderer_);
   dirty_ = false;
   must_pump_ = true;
 }
