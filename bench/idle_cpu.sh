@@ -7,7 +7,8 @@
 # Measures the title screen (its lettering shimmers while it waits for a key, so it draws
 # about 18 frames a second), then every loop that waits for input: the chooser, colouring,
 # the confirmation prompt, the screen saver (it animates), the keyboard pen and the sheet.
-# Target: under 3% of one core while a loop waits for input.
+# Targets: under 0.5% of one core while a loop waits for input, under 3% while the title or
+# the saver animates. Wake-ups are the times the program's threads slept and were woken.
 set -euo pipefail
 
 BIN=${1:-build/tintavel}
@@ -33,19 +34,25 @@ ticks() {  # user + system time of the process, in clock ticks
   awk '{print $12 + $13}' <<<"$rest"
 }
 
-measure() {  # prints the share of one core over the measuring window
-  local t0 t1 start end
+wakeups() {  # times any of its threads went to sleep and was woken
+  cat /proc/"$PID"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n + 0 }'
+}
+
+measure() {  # prints the share of one core and the wake-ups a second over the measuring window
+  local t0 t1 w0 w1 start end
   t0=$(ticks)
+  w0=$(wakeups)
   start=$(date +%s.%N)
   sleep "$SECONDS_TO_MEASURE"
   t1=$(ticks)
+  w1=$(wakeups)
   end=$(date +%s.%N)
-  awk -v d="$((t1 - t0))" -v hz="$(getconf CLK_TCK)" -v s="$start" -v e="$end" \
-    'BEGIN { printf "%.2f", 100 * d / hz / (e - s) }'
+  awk -v d="$((t1 - t0))" -v w="$((w1 - w0))" -v hz="$(getconf CLK_TCK)" -v s="$start" -v e="$end" \
+    'BEGIN { printf "%.2f%% of one core, %d wake-ups a second,", 100 * d / hz / (e - s), w / (e - s) }'
 }
 
 sleep "$SETTLE"
-echo "title screen (animated): $(measure)% of one core over ${SECONDS_TO_MEASURE}s"
+echo "title screen (animated): $(measure) over ${SECONDS_TO_MEASURE}s"
 
 if command -v xdotool >/dev/null; then
   WIN=$(xdotool search --sync --name '^TINTAVEL' | head -n1)
@@ -58,7 +65,7 @@ if command -v xdotool >/dev/null; then
     sleep 1
     xdotool mousemove --window "$WIN" 600 200   # off the buttons, over the palette
   }
-  report() { echo "$1 $(measure)% of one core over ${SECONDS_TO_MEASURE}s"; }
+  report() { echo "$1 $(measure) over ${SECONDS_TO_MEASURE}s"; }
   xdotool key --window "$WIN" space
   sleep "$SETTLE"
   report "picture chooser (idle): "

@@ -17,6 +17,25 @@ TEST(FrameFit, DefaultScaleIsTheLargestWholeFourByThreeWindowThatFits) {
     EXPECT_EQ(default_scale(c.w, c.h, 0, c.border_h), c.scale) << c.w << "x" << c.h << "+" << c.border_h;
 }
 
+TEST(FrameFit, AskedWindowTooLargeForTheDesktopShrinksAtFourByThree) {
+  struct Case {
+    int w, h, usable_w, usable_h, border_h;
+    Size fit;
+  } cases[] = {
+      {1920, 1440, 1280, 1024, 0, {1280, 960}},
+      {1920, 1440, 1280, 1024, 64, {1280, 960}},   // the title bar still fits below 1024
+      {1920, 1440, 1280, 1000, 64, {1248, 936}},   // it does not: shorter, still 4:3
+      {1280, 960, 1920, 1080, 30, {1280, 960}},    // fits: unchanged
+      {1280, 960, 1280, 1024, 0, {1280, 960}},     // exactly the width
+      {640, 480, 600, 400, 0, {533, 400}},
+  };
+  for (const Case& c : cases) {
+    Size s = clamp_window(c.w, c.h, c.usable_w, c.usable_h, c.border_h);
+    EXPECT_EQ(s.w, c.fit.w) << c.w << "x" << c.h << " on " << c.usable_w << "x" << c.usable_h;
+    EXPECT_EQ(s.h, c.fit.h) << c.w << "x" << c.h << " on " << c.usable_w << "x" << c.usable_h;
+  }
+}
+
 TEST(FrameFit, FrameIsFourByThreeCentredAndWholeWhereThatWastesLittle) {
   struct Case {
     int w, h;

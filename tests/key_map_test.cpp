@@ -75,7 +75,6 @@ TEST(KeyMap, TextInputGivesTheOtherCharactersInCodePage437) {
     Uint16 mod;
     std::vector<std::string> keys;
   } cases[] = {
-      {"a", KMOD_NONE, {}},  // letters come from the key-down
       {"1", KMOD_NONE, {"1"}},
       {" ", KMOD_NONE, {" "}},
       {"?", KMOD_LSHIFT, {"?"}},
@@ -86,12 +85,38 @@ TEST(KeyMap, TextInputGivesTheOtherCharactersInCodePage437) {
       {"q", KMOD_RALT, {"q"}},             // right Alt on a layout without AltGr
       {"1", KMOD_LCTRL, {}},
       {"1", KMOD_LALT, {}},
-      {"ab12", KMOD_NONE, {"1", "2"}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> out;
-    text_input_keys(c.utf8, c.mod, out);
+    bool from_key_down = false;
+    text_input_keys(c.utf8, c.mod, true, from_key_down, out);
     EXPECT_EQ(out, c.keys) << c.utf8;
+  }
+}
+
+// An input method may send a letter as text with no key-down of its own.
+TEST(KeyMap, LettersAreNeverTypedTwiceAndTheirCaseIsOursEvenAsText) {
+  struct Case {
+    const char* utf8;
+    Uint16 mod;
+    bool caps;
+    bool from_key_down;
+    std::vector<std::string> keys;
+  } cases[] = {
+      {"q", KMOD_NONE, true, true, {}},
+      {"q", KMOD_NONE, true, false, {"Q"}},
+      {"Q", KMOD_CAPS, true, false, {"Q"}},
+      {"q", KMOD_CAPS | KMOD_LSHIFT, true, false, {"q"}},  // the desktop's Caps Lock does not count
+      {"Q", KMOD_CAPS, false, false, {"q"}},
+      {"Q", KMOD_RSHIFT, false, false, {"Q"}},
+      {"ab12", KMOD_NONE, true, true, {"B", "1", "2"}},  // only the first came from the key-down
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> out;
+    bool from_key_down = c.from_key_down;
+    text_input_keys(c.utf8, c.mod, c.caps, from_key_down, out);
+    EXPECT_EQ(out, c.keys) << c.utf8 << " mod " << c.mod << " caps " << c.caps;
+    EXPECT_FALSE(from_key_down) << c.utf8;
   }
 }
 

@@ -23,6 +23,19 @@ inline int default_scale(int usable_w, int usable_h, int border_w = 0, int borde
   return std::max(1, std::min((usable_w - border_w) / kUnitWidth, (usable_h - border_h) / kUnitHeight));
 }
 
+struct Size {
+  int w = 0, h = 0;
+};
+
+// A window of w x h, made smaller at 4:3 when it and its decorations would not fit the
+// usable desktop. Thin side borders may go off the edge; the title bar may not.
+inline Size clamp_window(int w, int h, int usable_w, int usable_h, int border_h = 0) {
+  int max_w = std::max(1, usable_w), max_h = std::max(1, usable_h - border_h);
+  if (w <= max_w && h <= max_h) return {w, h};
+  double s = std::min(static_cast<double>(max_w) / kUnitWidth, static_cast<double>(max_h) / kUnitHeight);
+  return {std::max(1, static_cast<int>(kUnitWidth * s)), std::max(1, static_cast<int>(kUnitHeight * s))};
+}
+
 // The frame's rectangle in an output of out_w x out_h pixels. A whole multiple keeps every
 // column the same width, so take one unless it would leave more than a tenth unused.
 inline Rect fit_frame(int out_w, int out_h) {

@@ -125,15 +125,25 @@ std::string key_down_text(const SDL_Keysym& key, bool caps_lock) {
   return {};
 }
 
-void text_input_keys(const char* utf8, Uint16 mod, std::vector<std::string>& out) {
+void text_input_keys(const char* utf8, Uint16 mod, bool caps_lock, bool& letter_from_key_down,
+                     std::vector<std::string>& out) {
   // With Ctrl or Alt held the key-down already said what the key was.
   if ((mod & KMOD_LALT) || ((mod & KMOD_CTRL) && !alt_gr(mod))) return;
   const auto* s = reinterpret_cast<const unsigned char*>(utf8);
   while (*s) {
     uint32_t cp = next_code_point(s);
     bool ascii_letter = (cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z');
-    // Letters came from the key-down, unless AltGr made this one.
-    if (ascii_letter && !alt_gr(mod)) continue;
+    // AltGr makes its letters as the layout says.
+    if (ascii_letter && !alt_gr(mod)) {
+      if (letter_from_key_down) {
+        letter_from_key_down = false;
+        continue;
+      }
+      // The desktop's Caps Lock is in this letter's case; ours and Shift decide it.
+      char base = (caps_lock != ((mod & KMOD_SHIFT) != 0)) ? 'A' : 'a';
+      out.emplace_back(1, static_cast<char>(base + (cp | 0x20) - 'a'));
+      continue;
+    }
     if (cp < 32 || cp == 127) continue;
     int code = cp437_from_unicode(cp);
     if (code >= 0) out.emplace_back(1, static_cast<char>(code));

@@ -18,8 +18,11 @@ namespace platform::sdl {
 // character arrives as text input).
 std::string key_down_text(const SDL_Keysym& key, bool caps_lock);
 
-// The key texts of a text-input event, in code page 437, appended to `out`.
-void text_input_keys(const char* utf8, Uint16 key_down_mod, std::vector<std::string>& out);
+// The key texts of a text-input event, in code page 437, appended to `out`. A letter whose
+// key-down already gave it (`letter_from_key_down`, cleared here) is not given twice; one
+// that an input method sent as text alone takes its case from Shift and `caps_lock` too.
+void text_input_keys(const char* utf8, Uint16 key_down_mod, bool caps_lock, bool& letter_from_key_down,
+                     std::vector<std::string>& out);
 
 // F11 and Alt+Enter switch between a window and the full screen instead of typing.
 bool is_fullscreen_toggle(const SDL_Keysym& key);

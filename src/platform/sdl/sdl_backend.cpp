@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cctype>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -19,8 +21,11 @@
 #include "platform/picture_save.h"
 #include "platform/sdl/display_socket.h"
 #include "platform/sdl/frame_fit.h"
+#include "platform/sdl/frame_scale.h"
+#include "platform/sdl/idle_pace.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/pointer_devices.h"
+#include "platform/sdl/quiet_stderr.h"
 #include "platform/tone_generator.h"
 
 namespace platform {
@@ -142,7 +147,9 @@ class SdlBackend final : public Backend {
   uint64_t silent_samples_due() const;
   void lose_audio();
   bool drain_events(Input& in, bool caps_lock);
-  bool display_ready(int wait_ms);
+  bool display_ready(double wait);
+  double idle_wait(int idle_wait_ms);
+  int wait_ms(int idle_wait_ms);
   void handle(const SDL_Event& ev, Input& in, bool caps_lock);
   void handle_window_event(const SDL_WindowEvent& ev);
   void press(Uint8 sdl_button, bool down);
@@ -150,10 +157,11 @@ class SdlBackend final : public Backend {
   int button_bits(Clock::time_point now) const;
   void update_geometry();
   void toggle_fullscreen();
-  void fit_decorated_window(const SDL_Rect& usable, bool choose_scale);
+  void fit_decorated_window(const SDL_Rect& usable, int asked_scale);
   bool create_texture();
-  void upload(const uint8_t* palette);
-  void draw();
+  sdl::Rect upload(const uint32_t* lut, const sdl::Rect& changed);
+  void draw(const sdl::Rect& updated);
+  void scale_to_surface(const sdl::Rect& part);
   void host_key(sdl::HostKey key, bool repeat, Input& in);
   void apply(const std::vector<sdl::PointerAction>& actions, Input& in);
   void update_title(Clock::time_point now);
@@ -170,14 +178,23 @@ class SdlBackend final : public Backend {
   std::array<uint8_t, kWidth * kHeight> frame_{};
   std::array<uint8_t, kWidth * kHeight> shown_{};
   uint8_t shown_palette_[16] = {};
+  uint32_t shown_lut_[16] = {};
   bool shown_any_ = false;
+  // Without a GPU we draw straight into the window's own surface, scaled by our own code
+  // and only where the frame changed: the window keeps the rest of what it showed.
+  bool scale_ourselves_ = false;
+  SDL_Surface* surface_ = nullptr;  // the window's; SDL owns it
+  uint32_t surface_lut_[16] = {};   // shown_lut_ in the surface's pixel format
+  sdl::ScaleMap scale_map_;
   bool dirty_ = true;  // exposed or resized: show again even if unchanged
   Clock::duration frame_interval_ = std::chrono::microseconds(16667);
   Clock::time_point next_present_{};
 
   int mouse_x_ = kWidth / 2, mouse_y_ = kHeight / 2;
   std::array<Button, 3> buttons_{};  // left, right, middle: the driver's bit order
-  Uint16 key_mod_ = 0;               // of the last key-down, for the text that follows it
+  bool pointer_inside_ = false;      // the system pointer is over the window
+  Uint16 key_mod_ = 0;               // of the last key event, for the text that follows it
+  bool letter_from_key_down_ = false;  // its text is not a second key
   bool quit_ = false;
 
   // An idle wait sleeps on the display's socket. Whatever we send the display can pull its
@@ -185,7 +202,8 @@ class SdlBackend final : public Backend {
   int display_socket_ = -1;
   bool must_pump_ = true;
   Clock::time_point next_pump_{};
-  int quiet_polls_ = 0;  // polls in a row that found no event
+  sdl::IdlePace idle_;
+  bool frame_held_back_ = false;  // present came before the next refresh
 
   // Host conveniences: what the program said of its state, and what the title shows.
   HostStatus status_;
@@ -238,7 +256,13 @@ bool SdlBackend::open(const SdlOptions& options, std::string* error) {
     if (error) *error = no_display;
     return false;
   }
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("no display");
+  // Failures come back through SDL_GetError; the libraries' own warnings stay off the terminal.
+  int started;
+  {
+    sdl::QuietStderr quiet;
+    started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+  if (started != 0) return fail("no display");
   sdl_started_ = true;
   // With no display SDL falls back to drivers that show nothing; only take them on request.
   const char* video = SDL_GetCurrentVideoDriver();
@@ -260,10 +284,13 @@ bool SdlBackend::open(const SdlOptions& options, std::string* error) {
                              sdl::kUnitWidth * scale, sdl::kUnitHeight * scale, flags);
   if (!window_) return fail("cannot open a window");
   SDL_SetWindowMinimumSize(window_, sdl::kUnitWidth / 2, sdl::kUnitHeight / 2);
-  if (know_desktop && !options.fullscreen) fit_decorated_window(usable, options.scale <= 0);
+  if (know_desktop && !options.fullscreen) fit_decorated_window(usable, options.scale);
 
   bool driver_chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
-  if (driver_chosen || may_have_gpu()) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (driver_chosen || may_have_gpu()) {
+    sdl::QuietStderr quiet;  // a GL driver that does not load says why at length
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  }
   if (renderer_ && !driver_chosen && renders_in_software_gl(renderer_)) {
     SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
@@ -271,9 +298,12 @@ bool SdlBackend::open(const SdlOptions& options, std::string* error) {
   if (!renderer_) {
     // Or SDL would put the window's own surface on OpenGL after all.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    scale_ourselves_ = surface && surface->format->BytesPerPixel == 4;
+    if (!scale_ourselves_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!scale_ourselves_ && !renderer_) return fail("cannot draw in the window");
   }
-  if (!renderer_) return fail("cannot draw in the window");
+  update_geometry();
   if (!create_texture()) return fail("cannot make the frame texture");
 
   SDL_DisplayMode mode;
@@ -286,12 +316,13 @@ bool SdlBackend::open(const SdlOptions& options, std::string* error) {
   SDL_StartTextInput();
   display_socket_ = sdl::display_socket(window_);
   update_geometry();
-  if (SDL_GetMouseFocus() == window_) {
+  pointer_inside_ = SDL_GetMouseFocus() == window_;
+  if (pointer_inside_) {
     int wx, wy;
     SDL_GetMouseState(&wx, &wy);
     set_mouse(wx, wy);
   }
-  draw();
+  draw({});
 
   struct sigaction sa {};
   sa.sa_handler = on_stop_signal;
@@ -309,18 +340,28 @@ bool SdlBackend::open(const SdlOptions& options, std::string* error) {
 // The title bar is known only once the window manager has taken the window; with it the
 // chosen size may no longer fit, or the window may hang off the desktop. Thin side
 // borders may go off the edge: a 1280x960 window on a 1280-wide screen is what one wants.
-void SdlBackend::fit_decorated_window(const SDL_Rect& usable, bool choose_scale) {
+void SdlBackend::fit_decorated_window(const SDL_Rect& usable, int asked_scale) {
   SDL_PumpEvents();
   int top = 0, left = 0, bottom = 0, right = 0;
-  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) return;
+  // Without a window manager there are no decorations.
+  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  if (choose_scale) {
+  if (asked_scale <= 0) {
     int scale = sdl::default_scale(usable.w, usable.h, 0, top + bottom);
     if (scale * sdl::kUnitWidth < w) {
       w = scale * sdl::kUnitWidth;
       h = scale * sdl::kUnitHeight;
       SDL_SetWindowSize(window_, w, h);
+    }
+  } else {
+    sdl::Size fit = sdl::clamp_window(w, h, usable.w, usable.h, top + bottom);
+    if (fit.w != w || fit.h != h) {
+      w = fit.w;
+      h = fit.h;
+      SDL_SetWindowSize(window_, w, h);
+      std::fprintf(stderr, "tintavel: --scale %d is larger than the desktop; the window is %dx%d\n",
+                   asked_scale, w, h);
     }
   }
   int x = 0, y = 0;
@@ -334,6 +375,8 @@ void SdlBackend::fit_decorated_window(const SDL_Rect& usable, bool choose_scale)
 }
 
 bool SdlBackend::create_texture() {
+  shown_any_ = false;
+  if (scale_ourselves_) return true;
   if (texture_) SDL_DestroyTexture(texture_);
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                kWidth, kHeight);
@@ -350,19 +393,30 @@ void SdlBackend::audio_callback(void* self, Uint8* stream, int len) {
 }
 
 void SdlBackend::open_audio() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  // The dummy driver sounds nothing and keeps time only roughly; the wall clock does better.
-  const char* driver = SDL_GetCurrentAudioDriver();
-  if (driver && std::strcmp(driver, "dummy") == 0) return;
-  SDL_AudioSpec want{}, have{};
-  want.freq = kSilentRate;
-  want.format = AUDIO_S16SYS;
-  want.channels = 1;
-  want.samples = 512;
-  want.callback = audio_callback;
-  want.userdata = this;
-  SDL_AudioDeviceID dev = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-  if (!dev) return;
+  SDL_AudioDeviceID dev = 0;
+  SDL_AudioSpec have{};
+  {
+    // The drivers that find no device say so at length; one line of ours says it below.
+    sdl::QuietStderr quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+      // The dummy driver sounds nothing and keeps time only roughly; the wall clock does
+      // better. It is only ever there on request, so nothing needs saying.
+      const char* driver = SDL_GetCurrentAudioDriver();
+      if (driver && std::strcmp(driver, "dummy") == 0) return;
+      SDL_AudioSpec want{};
+      want.freq = kSilentRate;
+      want.format = AUDIO_S16SYS;
+      want.channels = 1;
+      want.samples = 512;
+      want.callback = audio_callback;
+      want.userdata = this;
+      dev = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    }
+  }
+  if (!dev) {
+    std::fputs("tintavel: no sound device: tunes play in silence\n", stderr);
+    return;
+  }
   audio_rate_ = have.freq;
   audio_ = dev;
   SDL_PauseAudioDevice(audio_, 0);
@@ -392,15 +446,10 @@ void SdlBackend::lose_audio() {
 }
 
 void SdlBackend::poll(Input& in, bool caps_lock, int idle_wait_ms) {
-  int wait = quit_requested() ? 0 : std::max(0, idle_wait_ms);
-  // After a fifth of a second with nothing to do and nothing drawn, sleep a little longer
-  // each time: events on the display still wake the wait at once, and the clock only
-  // ticks every 55 ms.
-  if (quiet_polls_ > 100) wait *= 4;
   bool got = false;
   if (display_socket_ < 0) {
     SDL_Event ev;
-    if (SDL_WaitEventTimeout(&ev, wait)) {
+    if (SDL_WaitEventTimeout(&ev, quit_requested() ? 0 : wait_ms(idle_wait_ms))) {
       got = true;
       do handle(ev, in, caps_lock);
       while (SDL_PollEvent(&ev));
@@ -408,25 +457,50 @@ void SdlBackend::poll(Input& in, bool caps_lock, int idle_wait_ms) {
   } else {
     // A full pump costs a dozen system calls; an idle wait on the socket costs one.
     got = (must_pump_ || Clock::now() >= next_pump_) && drain_events(in, caps_lock);
-    if (!got && display_ready(wait)) got = drain_events(in, caps_lock);
+    if (!got && !quit_requested()) {
+      double wait = idle_wait(idle_wait_ms);
+      if (wait > 0 && display_ready(wait)) got = drain_events(in, caps_lock);
+    }
   }
-  quiet_polls_ = got ? 0 : quiet_polls_ + 1;
+  if (got) idle_.owed = 0;
   Clock::time_point now = Clock::now();
   actions_.clear();
   // From where the program shows the pointer, which it keeps within its limits.
   const PointerOverlay& shown = last_display_.pointer;
   devices_.step(now, shown.visible ? shown.x : mouse_x_, shown.visible ? shown.y : mouse_y_, actions_);
   apply(actions_, in);
-  // Gamepads are read by pumping, and a held direction moves on every poll.
+  // Gamepads are read by pumping, and a held direction moves on every poll: poll at an
+  // animation's pace while it does.
   if (devices_.moving()) {
     must_pump_ = true;
-    quiet_polls_ = 0;
+    idle_.last_change = seconds(now.time_since_epoch());
   }
   update_title(now);
   advance_silent_tones();
   in.mouse_x = mouse_x_;
   in.mouse_y = mouse_y_;
   in.buttons = button_bits(Clock::now());
+}
+
+// Seconds to wait for input now: see idle_pace.h.
+double SdlBackend::idle_wait(int idle_wait_ms) {
+  constexpr double kTick = 65536.0 / 1193180.0;
+  double day = day_clock_.now();
+  double tick = std::floor(day / kTick);
+  double next_tick = std::min((tick + 1) * kTick, 86400.0);
+  sdl::IdleMoment m;
+  m.now = seconds(Clock::now().time_since_epoch());
+  m.tick = static_cast<long>(tick);
+  m.next_tick = m.now + (next_tick - day);
+  m.short_wait = idle_wait_ms / 1000.0;
+  m.frame = seconds(frame_interval_);
+  m.sound = !tones_.idle();
+  if (frame_held_back_) m.frame_due = seconds(next_present_.time_since_epoch());
+  return sdl::idle_sleep(idle_, m);
+}
+
+int SdlBackend::wait_ms(int idle_wait_ms) {
+  return static_cast<int>(std::ceil(idle_wait(idle_wait_ms) * 1000.0));
 }
 
 bool SdlBackend::drain_events(Input& in, bool caps_lock) {
@@ -443,9 +517,10 @@ bool SdlBackend::drain_events(Input& in, bool caps_lock) {
   return any;
 }
 
-bool SdlBackend::display_ready(int wait_ms) {
+bool SdlBackend::display_ready(double wait) {
   pollfd p{display_socket_, POLLIN, 0};
-  int r = ::poll(&p, 1, wait_ms);
+  timespec t{static_cast<time_t>(wait), static_cast<long>((wait - std::floor(wait)) * 1e9)};
+  int r = ::ppoll(&p, 1, &t, nullptr);
   return r != 0;  // an error or a signal: pump and see
 }
 
@@ -473,11 +548,15 @@ void SdlBackend::handle(const SDL_Event& ev, Input& in, bool caps_lock) {
         break;
       }
       std::string text = sdl::key_down_text(ev.key.keysym, caps_lock);
+      letter_from_key_down_ = text.size() == 1 && std::isalpha(static_cast<unsigned char>(text[0]));
       if (!text.empty()) in.keys.push_back(std::move(text));
       break;
     }
+    case SDL_KEYUP:
+      key_mod_ = ev.key.keysym.mod;
+      break;
     case SDL_TEXTINPUT:
-      sdl::text_input_keys(ev.text.text, key_mod_, in.keys);
+      sdl::text_input_keys(ev.text.text, key_mod_, caps_lock, letter_from_key_down_, in.keys);
       break;
     case SDL_MOUSEMOTION:
       if (ev.motion.which == SDL_TOUCH_MOUSEID) break;  // the touch itself came first
@@ -510,6 +589,11 @@ void SdlBackend::handle_window_event(const SDL_WindowEvent& ev) {
   switch (ev.event) {
     case SDL_WINDOWEVENT_CLOSE:
       quit_ = true;
+      break;
+    case SDL_WINDOWEVENT_ENTER:
+    case SDL_WINDOWEVENT_LEAVE:
+      pointer_inside_ = ev.event == SDL_WINDOWEVENT_ENTER;
+      next_present_ = {};
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       // A release that happens elsewhere never reaches us.
@@ -567,11 +651,19 @@ void SdlBackend::warp_pointer(int x, int y) {
 void SdlBackend::update_geometry() {
   int w = 0, h = 0, ow = 0, oh = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0) {
+  if (scale_ourselves_) {
+    // A new size makes a new surface; the old one is gone.
+    surface_ = SDL_GetWindowSurface(window_);
+    ow = surface_ ? surface_->w : w;
+    oh = surface_ ? surface_->h : h;
+  } else if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0) {
     ow = w;
     oh = h;
   }
   geometry_ = sdl::make_geometry(w, h, ow, oh);
+  const sdl::Rect& f = geometry_.frame;
+  if (scale_ourselves_ && (scale_map_.w != f.w || scale_map_.h != f.h)) scale_map_ = sdl::make_scale_map(f.w, f.h);
+  dirty_ = true;
 }
 
 void SdlBackend::toggle_fullscreen() {
@@ -582,58 +674,107 @@ void SdlBackend::toggle_fullscreen() {
   must_pump_ = true;
 }
 
-void SdlBackend::present(const Display& d) {
-  last_display_ = d;
+void SdlBackend::present(const Display& shown) {
+  last_display_ = shown;
   Clock::time_point now = Clock::now();
-  if (now < next_present_) return;
-  next_present_ = now + frame_interval_;
-
+  // Beside the desktop's own arrow a pail left at the edge would be a second pointer. The
+  // services' position and count stay as they are.
+  Display d = shown;
+  if (!pointer_inside_) d.pointer.visible = false;
+  auto same_source = [&](const uint8_t* palette) {
+    return shown_any_ && std::memcmp(palette, shown_palette_, 16) == 0 &&
+           same_pointer(d.pointer, source_pointer_) &&
+           std::memcmp(d.pixels, source_.data(), source_.size()) == 0;
+  };
   uint8_t palette[16];
   for (int i = 0; i < 16; ++i) palette[i] = d.palette[i] & 63;
-  bool same_palette = std::memcmp(palette, shown_palette_, 16) == 0;
+  if (now < next_present_) {
+    // A waiting loop is about to sleep to the next tick: only a frame that has something
+    // new is worth waking early for. An animation has, and is not asked.
+    bool still = seconds(now.time_since_epoch()) - idle_.last_change >= sdl::kStillSeconds;
+    frame_held_back_ = !still || !same_source(palette);
+    return;
+  }
+  frame_held_back_ = false;
+  next_present_ = now + frame_interval_;
+
+  uint32_t lut[16];
+  for (int i = 0; i < 16; ++i) lut[i] = 0xFF000000u | ega_rgb(palette[i]);
   // Most calls find nothing new: compare what the frame is made of before composing it.
-  bool same_source = shown_any_ && same_palette && same_pointer(d.pointer, source_pointer_) &&
-                     std::memcmp(d.pixels, source_.data(), source_.size()) == 0;
-  bool changed = false;
-  if (!same_source) {
-    quiet_polls_ = 0;  // an animation keeps the poll quick
+  sdl::Rect changed;
+  if (!same_source(palette)) {
+    idle_.last_change = seconds(now.time_since_epoch());
     std::memcpy(source_.data(), d.pixels, source_.size());
     source_pointer_ = d.pointer;
     compose_indexed(d, frame_.data());
-    changed = !shown_any_ || !same_palette || frame_ != shown_;
+    changed = shown_any_ ? sdl::changed_rect(shown_.data(), shown_lut_, frame_.data(), lut)
+                         : sdl::Rect{0, 0, kWidth, kHeight};
+    std::memcpy(shown_palette_, palette, 16);
   }
-  if (!changed && !dirty_) return;
-  if (changed) upload(palette);
-  draw();
+  if (changed.w == 0 && !dirty_) return;
+  draw(changed.w > 0 ? upload(lut, changed) : sdl::Rect{});
 }
 
-void SdlBackend::upload(const uint8_t* palette) {
-  if (!texture_) return;
+// Puts the changed part of the frame into the texture, or the window's surface; returns
+// the part of it that changed.
+sdl::Rect SdlBackend::upload(const uint32_t* lut, const sdl::Rect& changed) {
+  shown_ = frame_;  // outside `changed` the new colour numbers show as the old ones did
+  std::memcpy(shown_lut_, lut, sizeof shown_lut_);
+  shown_any_ = true;
+  if (scale_ourselves_) {
+    if (!surface_) return {};
+    for (int i = 0; i < 16; ++i)
+      surface_lut_[i] = SDL_MapRGB(surface_->format, (lut[i] >> 16) & 255, (lut[i] >> 8) & 255, lut[i] & 255);
+    sdl::Rect part = sdl::scaled_rect(scale_map_, changed);
+    scale_to_surface(part);
+    return part;
+  }
+  if (!texture_) return {};
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-  uint32_t lut[16];
-  for (int i = 0; i < 16; ++i) lut[i] = 0xFF000000u | ega_rgb(palette[i]);
-  for (int y = 0; y < kHeight; ++y) {
+  SDL_Rect rect{changed.x, changed.y, changed.w, changed.h};
+  if (SDL_LockTexture(texture_, &rect, &pixels, &pitch) != 0) return {};
+  for (int y = 0; y < changed.h; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
-    const uint8_t* src = frame_.data() + y * kWidth;
-    for (int x = 0; x < kWidth; ++x) row[x] = lut[src[x] & 15];
+    const uint8_t* src = frame_.data() + (changed.y + y) * kWidth + changed.x;
+    for (int x = 0; x < changed.w; ++x) row[x] = lut[src[x] & 15];
   }
   SDL_UnlockTexture(texture_);
-  shown_ = frame_;
-  std::memcpy(shown_palette_, palette, 16);
-  shown_any_ = true;
+  return changed;
 }
 
-void SdlBackend::draw() {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  if (texture_ && shown_any_) {
-    const sdl::Rect& f = geometry_.frame;
-    SDL_Rect dst{f.x, f.y, f.w, f.h};
-    SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+// `part` is in the frame's output pixels.
+void SdlBackend::scale_to_surface(const sdl::Rect& part) {
+  if (part.w <= 0 || part.h <= 0 || (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0)) return;
+  const sdl::Rect& f = geometry_.frame;
+  auto* pixels = static_cast<uint8_t*>(surface_->pixels) + (f.y + part.y) * surface_->pitch + (f.x + part.x) * 4;
+  sdl::scale_into(scale_map_, shown_.data(), surface_lut_, part, reinterpret_cast<uint32_t*>(pixels),
+                  surface_->pitch / 4);
+  if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+}
+
+void SdlBackend::draw(const sdl::Rect& updated) {
+  const sdl::Rect& f = geometry_.frame;
+  if (scale_ourselves_) {
+    if (!surface_) surface_ = SDL_GetWindowSurface(window_);
+    if (!surface_) return;
+    if (dirty_ || !shown_any_) {
+      SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
+      if (shown_any_) scale_to_surface({0, 0, f.w, f.h});
+      SDL_UpdateWindowSurface(window_);
+    } else if (updated.w > 0) {
+      SDL_Rect rect{f.x + updated.x, f.y + updated.y, updated.w, updated.h};
+      SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+    }
+  } else {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (texture_ && shown_any_) {
+      SDL_Rect dst{f.x, f.y, f.w, f.h};
+      SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+    }
+    SDL_RenderPresent(renderer_);
   }
-  SDL_RenderPresent(renderer_);
   dirty_ = false;
   must_pump_ = true;
 }
@@ -659,6 +800,8 @@ void SdlBackend::host_key(sdl::HostKey key, bool repeat, Input& in) {
 }
 
 void SdlBackend::apply(const std::vector<sdl::PointerAction>& actions, Input& in) {
+  // A touch, a gamepad or the arrow keys steer our own pointer, wherever the desktop's is.
+  if (!actions.empty()) pointer_inside_ = true;
   for (const sdl::PointerAction& a : actions) {
     switch (a.kind) {
       case sdl::PointerAction::Kind::Move:
