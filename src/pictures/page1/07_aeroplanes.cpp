@@ -22,6 +22,6 @@ void page1_picture7() {
     // the Q on the tail fin; its tail, the V, the fin, the two wings and the propeller
     draw_circle(rel(-123, -25), 4, 7, {.aspect = 1.4f});
     run_drawing_commands(
-        "bf2f3 br1bu8d3f3e3u3 br18bd14h28l8d40 br94bu13h38l28f37 br33bd32g48l30e46 br63bu23u12bd22d12");
+        "bf2f3 br1bu8d3f3e3u3 br18bd14h28l8d40 br94bu13h38l28f37 br32bd33g47l30e46 br63bu23u12bd22d12");
   }
 }

@@ -21,7 +21,7 @@ void page1_picture8() {
   run_drawing_commands("c7 e4r8f3e4r8f7d3r4f3g3d3l7h1g4d2l5h3g4l4u3h8l4u2e3h1u3");
   // the comet: its head and the two edges of its tail
   draw_circle(at(255, 112), 15, 7);
-  draw_circle(at(86, 231), 250, 7, {.start = 0.77f, .end = 1.757f});
+  draw_circle(at(86, 231), 250, 7, {.start = 0.8f, .end = 1.757f});
   draw_circle(at(48, 238), 255, 7, {.start = 0.69f, .end = 1.6f});
   // the ringed planet: the planet above and below the ring, the front of the ring, its back
   draw_circle(at(420, 72), 22, 7, {.start = 5.9f, .end = 3.52f});

@@ -74,7 +74,7 @@ void page2_picture3() {
   draw_line(at(453, 278), at(445, 268), 7);
   draw_line(at(458, 266), at(466, 256), 7);
 
-  draw_circle(at(85, 280), 70, 7, {.start = 2.68f, .end = 3.39f, .aspect = 1.0f});
+  draw_circle(at(85, 280), 70, 7, {.start = 2.68f, .end = 3.1416f, .aspect = 1.0f});
   draw_circle(at(-27, 300), 70, 7, {.start = 0.04f, .end = 0.81f, .aspect = 1.0f});
   draw_line(at(30, 298), at(25, 266), 7);
   draw_line(at(28, 286), at(20, 276), 7);
@@ -109,12 +109,11 @@ void page2_picture3() {
 
   // the back leaves, each with its midrib
   draw_circle(at(234, 260), 85, 7, {.start = 2.33f, .end = 2.99f, .aspect = 1.0f});
-  draw_circle(at(127, 269), 85, 7, {.start = 5.94f, .end = 6.09f, .aspect = 1.0f});
-  draw_circle(at(127, 269), 85, 7, {.start = 0.04f, .end = 0.32f, .aspect = 1.0f});
+  draw_circle(at(127, 269), 85, 7, {.start = 0.24f, .end = 0.32f, .aspect = 1.0f});
   draw_circle(at(127, 269), 85, 7, {.start = 0.43f, .end = 0.98f, .aspect = 1.0f});
   draw_line(at(183, 297), at(177, 225), 7);
 
-  draw_circle(at(390, 270), 85, 7, {.start = 2.13f, .end = 3.47f, .aspect = 1.0f});
+  draw_circle(at(390, 270), 85, 7, {.start = 2.13f, .end = 3.32f, .aspect = 1.0f});
   draw_circle(at(284, 258), 85, 7, {.start = 0.15f, .end = 0.8f, .aspect = 1.0f});
   draw_line(at(334, 297), at(341, 224), 7);
 
