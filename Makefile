@@ -1,7 +1,7 @@
 # The README's two commands: `make run` and `make test`. Both set up the machine first.
 JOBS ?= $(shell nproc)
 
-.PHONY: all run test deps release asan bench fuzz clean pictures
+.PHONY: all run test deps release asan bench fuzz clean pictures web web-run
 
 all: release
 
@@ -36,9 +36,22 @@ bench: release
 	bench/startup.sh build/tintavel 9
 
 clean:
-	rm -rf build build-asan build-fuzz
+	rm -rf build build-asan build-fuzz build-web
 
 # Every picture and both chooser pages as PNG files in build/pictures/.
 pictures: release
 	@mkdir -p build/pictures
 	./build/tintavel-pictures build/pictures
+
+# The browser build: static files in build-web/. The glyph table comes from the native tree.
+# NodeSource's node does not look where Debian keeps emscripten's JS modules.
+EMENV = NODE_PATH=/usr/share/nodejs
+web: deps
+	@cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build build --target font_data -j $(JOBS) >/dev/null
+	@$(EMENV) emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=Release \
+	  -DFONT_CPP=$(CURDIR)/build/generated/font_data.cpp >/dev/null
+	@$(EMENV) cmake --build build-web -j $(JOBS)
+
+web-run: web
+	node web/serve.mjs build-web

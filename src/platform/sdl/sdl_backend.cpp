@@ -10,12 +10,12 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 
 #include <poll.h>
 
 #include "platform/compose.h"
+#include "platform/day_clock.h"
 #include "platform/sdl/display_socket.h"
 #include "platform/sdl/frame_fit.h"
 #include "platform/sdl/key_map.h"
@@ -70,47 +70,6 @@ bool may_have_gpu() {
 }
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-// Seconds since local midnight by the system clock.
-double wall_time_of_day() {
-  using namespace std::chrono;
-  auto since_epoch = system_clock::now().time_since_epoch();
-  auto whole = floor<std::chrono::seconds>(since_epoch);
-  std::time_t t = static_cast<std::time_t>(whole.count());
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  return tm.tm_hour * 3600.0 + tm.tm_min * 60.0 + tm.tm_sec +
-         duration<double>(since_epoch - whole).count();
-}
-
-// The time of day, advancing steadily between calls. The system clock can be stepped
-// (NTP, a changed time zone); follow it only when it has moved away by a second or more.
-class DayClock {
- public:
-  double now() {
-    Clock::time_point t = Clock::now();
-    if (t >= next_check_) resync(t);
-    return std::fmod(base_ + seconds(t - base_at_), 86400.0);
-  }
-
- private:
-  void resync(Clock::time_point t) {
-    double wall = wall_time_of_day();
-    double ours = std::fmod(base_ + seconds(t - base_at_), 86400.0);
-    double drift = std::remainder(wall - ours, 86400.0);
-    if (!synced_ || std::abs(drift) >= 1.0) {
-      base_ = wall;
-      base_at_ = t;
-      synced_ = true;
-    }
-    next_check_ = t + std::chrono::seconds(1);
-  }
-
-  bool synced_ = false;
-  double base_ = 0;
-  Clock::time_point base_at_{};
-  Clock::time_point next_check_{};
-};
 
 class SdlBackend final : public Backend {
  public:
