@@ -19,7 +19,7 @@ asan: deps
 	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTINTAVEL_SANITIZE=ON >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 
-test: asan
+test: asan web
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
 	@scripts/fuzz 20
 

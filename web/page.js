@@ -184,7 +184,6 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     page.over = true;
     document.getElementById('end-message').textContent = message;
     document.getElementById('end').hidden = false;
-    document.getElementById('again').focus();
   }
   document.getElementById('again').addEventListener('click', () => location.reload());
   page.ended = (status) => {
