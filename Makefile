@@ -1,7 +1,7 @@
 # The README's two commands: `make run` and `make test`. Both set up the machine first.
 JOBS ?= $(shell nproc)
 
-.PHONY: all run test deps release asan bench fuzz clean pictures web web-run
+.PHONY: all run test deps release asan bench fuzz clean pictures web web-run web-bench
 
 all: release
 
@@ -55,3 +55,8 @@ web: deps
 
 web-run: web
 	node web/serve.mjs build-web
+
+web-bench: web
+	bench/web_size.sh build-web
+	node bench/web_load.mjs build-web
+	node bench/web_idle_cpu.mjs build-web

@@ -21,6 +21,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     ended: null,
   };
   Module.page = page;
+  Module.onRuntimeInitialized = () => { page.initMs = performance.now(); };
 
   // The program's wait: an input event or the audio's next pull ends it early.
   let wakeUp = null, wakeTimer = 0;
@@ -71,6 +72,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     if (!running() || ev.target.closest('.ui')) return;
     let bit;
     if (ev.pointerType === 'touch' || ev.pointerType === 'pen') {
+      showTouchKeys();
       // A child's tap colours: one finger is the left button; a second finger is ignored.
       if (touchId !== null || !ev.isPrimary) return;
       touchId = ev.pointerId;
@@ -116,22 +118,32 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   window.addEventListener('blur', release);
   stage.addEventListener('contextmenu', (ev) => ev.preventDefault());
 
+  // 0: the browser's key; 1: the program's; 2: the full-screen switch.
   const encoder = new TextEncoder();
-  window.addEventListener('keydown', (ev) => {
-    if (!running() || ev.isComposing) return;
-    const name = encoder.encode(ev.key);
-    if (name.length >= 63) return;
+  function sendKey(key, mods) {
+    const name = encoder.encode(key);
+    if (name.length >= 63) return 0;
     const buffer = Module._web_key_buffer();
     HEAPU8.set(name, buffer);
     HEAPU8[buffer + name.length] = 0;
+    const answer = Module._web_key(buffer, mods);
+    if (answer) wake();
+    return answer;
+  }
+  window.addEventListener('keydown', (ev) => {
+    if (!running() || ev.isComposing) return;
     const mods = (ev.shiftKey ? 1 : 0) | (ev.ctrlKey ? 2 : 0) | (ev.altKey ? 4 : 0) | (ev.metaKey ? 8 : 0) |
                  (ev.getModifierState && ev.getModifierState('AltGraph') ? 16 : 0);
-    const answer = Module._web_key(buffer, mods);
+    const answer = sendKey(ev.key, mods);
     if (answer === 0) return;
     ev.preventDefault();
     if (answer === 2 && !ev.repeat) toggleFullscreen();
-    wake();
   });
+  const touchKeys = document.querySelectorAll('.touch-key');
+  for (const button of touchKeys)
+    button.addEventListener('click', () => { if (running()) sendKey(button.dataset.key, 0); });
+  function showTouchKeys() { for (const button of touchKeys) button.hidden = false; }
+  if (window.matchMedia && matchMedia('(any-pointer: coarse)').matches) showTouchKeys();
 
   // Sound. The tone generator is pulled from the audio callback; the audio is started on
   // the first gesture, as browsers require, and suspended while nothing plays.
@@ -178,7 +190,11 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   if (document.fullscreenEnabled) fullscreen.addEventListener('click', toggleFullscreen);
   else fullscreen.hidden = true;
   const help = document.getElementById('help');
-  document.getElementById('help-button').addEventListener('click', () => { help.hidden = !help.hidden; });
+  const helpButton = document.getElementById('help-button');
+  helpButton.addEventListener('click', () => {
+    help.hidden = !help.hidden;
+    helpButton.setAttribute('aria-expanded', String(!help.hidden));
+  });
 
   function showEnd(message) {
     page.over = true;
