@@ -157,6 +157,7 @@ test('a session from the title to Quit colours, taps, times, draws and ends as t
           return 'the title is still showing';
         }, 20000);
       }
+      if (s.buttonTune) await page.evaluate(() => { window.heard = []; });
       if (s.click) {
         const [x, y] = await to(...s.click);
         await page.mouse.move(x, y);
@@ -201,8 +202,7 @@ test('a session from the title to Quit colours, taps, times, draws and ends as t
         await page.evaluate(() => { window.clockOffset = 0; });
       }
       if (s.buttonTune) {
-        await page.evaluate(() => { window.heard = []; });
-        await sleep(800);
+        await sleep(500);
         const heard = await page.evaluate(() => window.heard);
         assert.ok(heard.length > 0, 'the button tune pulls samples');
         assert.ok(heard.every((v) => v === 0), 'the button tune is pauses only');

@@ -37,14 +37,6 @@ constexpr auto kPumpInterval = std::chrono::milliseconds(20);
 volatile std::sig_atomic_t g_stop_signal = 0;
 void on_stop_signal(int) { g_stop_signal = 1; }
 
-bool same_pointer(const PointerOverlay& a, const PointerOverlay& b) {
-  if (!a.visible && !b.visible) return true;
-  return a.visible == b.visible && a.x == b.x && a.y == b.y && a.hot_x == b.hot_x &&
-         a.hot_y == b.hot_y &&
-         std::equal(std::begin(a.screen_mask), std::end(a.screen_mask), b.screen_mask) &&
-         std::equal(std::begin(a.pointer_mask), std::end(a.pointer_mask), b.pointer_mask);
-}
-
 // Mesa's software rasterisers (as under Xvfb) spend several times the CPU of SDL's own
 // blitter on each frame.
 bool renders_in_software_gl(SDL_Renderer* renderer) {

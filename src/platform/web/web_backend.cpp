@@ -42,14 +42,6 @@ constexpr double kAudioStartMs = 300;
 // The audio is suspended after this much silence, so an idle page costs nothing.
 constexpr double kAudioLingerMs = 2000;
 
-bool same_pointer(const PointerOverlay& a, const PointerOverlay& b) {
-  if (!a.visible && !b.visible) return true;
-  return a.visible == b.visible && a.x == b.x && a.y == b.y && a.hot_x == b.hot_x &&
-         a.hot_y == b.hot_y &&
-         std::equal(std::begin(a.screen_mask), std::end(a.screen_mask), b.screen_mask) &&
-         std::equal(std::begin(a.pointer_mask), std::end(a.pointer_mask), b.pointer_mask);
-}
-
 class WebBackend final : public Backend {
  public:
   double time_of_day() override {
