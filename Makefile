@@ -1,7 +1,7 @@
 # The README's two commands: `make run` and `make test`. Both set up the machine first.
 JOBS ?= $(shell nproc)
 
-.PHONY: all run test deps release asan bench fuzz clean pictures web web-run web-bench
+.PHONY: all run test deps release asan bench fuzz clean pictures package web web-run web-bench
 
 all: release
 
@@ -42,6 +42,10 @@ clean:
 pictures: release
 	@mkdir -p build/pictures
 	./build/tintavel-pictures build/pictures
+
+# A Debian package of the optimised build in build/.
+package: release
+	cmake --build build --target package
 
 # The browser build: static files in build-web/. The glyph table comes from the native tree.
 # NodeSource's node does not look where Debian keeps emscripten's JS modules.

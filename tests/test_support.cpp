@@ -77,6 +77,10 @@ RunResult run_scene(const std::string& name, const std::string& scene, const std
   return run_command(name, std::string(SCENE_BIN) + " " + path + " " + options);
 }
 
+RunResult run_pictures_tool(const std::string& name, const std::string& arguments) {
+  return run_command(name, std::string(PICTURES_BIN) + " " + arguments);
+}
+
 Dump read_dump(const std::string& path) {
   std::string s = read_file(path);
   Dump d;

@@ -30,6 +30,9 @@ RunResult run_headless(const std::string& name, const std::string& script, const
 // Runs build/tintavel-scene on `scene`.
 RunResult run_scene(const std::string& name, const std::string& scene, const std::string& options = "");
 
+// Runs build/tintavel-pictures with the arguments.
+RunResult run_pictures_tool(const std::string& name, const std::string& arguments);
+
 // A dump file: 224000 colour numbers and 16 palette values.
 struct Dump {
   std::vector<uint8_t> pixels, palette;

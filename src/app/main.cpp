@@ -7,7 +7,9 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "pictures/picture_folder.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/wav_writer.h"
@@ -21,8 +23,8 @@
 namespace {
 
 const char* kUsage =
-    "Usage: tintavel [--fullscreen] [--scale N] [--mute]\n"
-    "       tintavel --headless --script FILE [--clock HH:MM:SS.hh] [--wav FILE]\n"
+    "Usage: tintavel [--fullscreen] [--scale N] [--mute] [--pictures DIR]\n"
+    "       tintavel --headless --script FILE [--clock HH:MM:SS.hh] [--wav FILE] [--pictures DIR]\n"
     "       tintavel --help | --version\n"
     "\n"
     "A colouring program: pick a picture, then click inside its areas to fill them\n"
@@ -31,6 +33,8 @@ const char* kUsage =
     "  --fullscreen   start in fullscreen (F11 or Alt+Enter toggles)\n"
     "  --scale N      window size N times 640x480\n"
     "  --mute         no sound (tunes still take their time)\n"
+    "  --pictures DIR also show the picture files (.tvpic) of DIR on page 3 of the chooser,\n"
+    "                 beside those in ~/.local/share/tintavel/pictures\n"
     "  --headless     no window: run FILE's scripted input on a virtual clock\n"
     "  --script FILE  the script of a headless run\n"
     "  --clock T      the virtual time of day at the start (default 12:00:00.00)\n"
@@ -82,6 +86,7 @@ int main(int argc, char** argv) {
   bool headless = false, fullscreen = false, mute = false;
   int scale = 0;
   std::string script_path, wav_path;
+  std::vector<std::string> picture_folders{user_picture_folder()};
   double clock = 12 * 3600.0;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -109,6 +114,11 @@ int main(int argc, char** argv) {
       if (!value(script_path)) return fail("--script needs a file");
     } else if (a == "--clock") {
       if (!value(v) || !parse_clock(v, clock)) return fail("--clock needs HH:MM:SS.hh");
+    } else if (a == "--pictures") {
+      std::error_code no_folder;
+      if (!value(v)) return fail("--pictures needs a folder");
+      if (!std::filesystem::is_directory(v, no_folder)) return fail("--pictures: cannot read the folder " + v);
+      picture_folders.push_back(v);
     } else if (a == "--wav") {
       if (!value(wav_path)) return fail("--wav needs a file");
     } else {
@@ -126,6 +136,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     attach_backend(sdl.get());
+    load_picture_folders(picture_folders);
     return run_program();
   }
 
@@ -141,6 +152,7 @@ int main(int argc, char** argv) {
   platform::HeadlessBackend hb(clock, script, true);
   hb.set_state_reporter(state_report);
   attach_backend(&hb);
+  load_picture_folders(picture_folders);
   int status = run_program();
   if (!wav_path.empty() && !platform::write_wav(wav_path, hb.played(), platform::HeadlessBackend::kSampleRate)) {
     std::fprintf(stderr, "tintavel: cannot write %s\n", wav_path.c_str());

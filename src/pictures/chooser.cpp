@@ -1,5 +1,6 @@
 #include "pictures/chooser.h"
 
+#include "pictures/own_pictures.h"
 #include "pictures/pictures.h"
 #include "pictures/thumbnails.h"
 #include "services/mouse.h"
@@ -26,11 +27,13 @@ void draw_chooser_page() {
   WorkspaceState& w = workspace();
   set_text_colour(11);
   set_cursor(41, 57);
-  print_line(w.page == 1 ? "Page 1" : "Page 2");
+  print_line(w.page == 1 ? "Page 1" : w.page == 2 ? "Page 2" : "Page 3");
   if (w.page == 1)
     draw_page1_thumbnails();
-  else
+  else if (w.page == 2)
     draw_page2_thumbnails();
+  else
+    draw_own_thumbnails();
 }
 
 Loop choose_slot() {
@@ -42,13 +45,12 @@ Loop choose_slot() {
     slot = slot_at(w.mouse_x, w.mouse_y);
   }
   if (w.page == 1 && slot == 15) return open_drawing_sheet();
+  // An empty slot of page 3 opens nothing.
+  if (w.page == 3 && slot > own_picture_count()) return Loop::Chooser;
   w.picture = slot;
   hide_pointer();
   clear_canvas();
-  if (w.page == 1)
-    draw_page1_picture(w.picture);
-  else
-    draw_page2_picture(w.picture);
+  draw_picture(w.page, w.picture);
   show_pointer();
   return Loop::Colouring;
 }
@@ -56,10 +58,17 @@ Loop choose_slot() {
 void switch_page() {
   WorkspaceState& w = workspace();
   press_feedback_page();
-  w.page = w.page == 1 ? 2 : 1;
+  // Page 3 is there only when the user has pictures of their own.
+  w.page = w.page == 1 ? 2 : w.page == 2 && own_picture_count() > 0 ? 3 : 1;
   hide_pointer();
   clear_canvas();
   draw_canvas_and_slots();
   draw_chooser_page();
   show_pointer();
+}
+
+std::string chosen_picture_title() {
+  const WorkspaceState& w = workspace();
+  if (w.page != 3 || w.picture < 1 || w.picture > own_picture_count()) return "";
+  return own_picture(w.picture).title;
 }

@@ -1,5 +1,8 @@
 #pragma once
-// The picture chooser: two pages of fifteen framed slots with thumbnails.
+// The picture chooser: two pages of fifteen framed slots with thumbnails, and a third with
+// the user's own pictures when there are any.
+#include <string>
+
 #include "workspace/loops.h"
 
 void draw_chooser_page();
@@ -10,3 +13,6 @@ void switch_page();
 
 // The slot (1..15) under (x, y), or 0 between and around the slots.
 int slot_at(int x, int y);
+
+// The title of the picture chosen last when it is one of the user's own; empty otherwise.
+std::string chosen_picture_title();

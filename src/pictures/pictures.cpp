@@ -1,5 +1,6 @@
 #include "pictures/pictures.h"
 
+#include "pictures/own_pictures.h"
 #include "pictures/picture_list.h"
 
 void draw_page1_picture(int number) {
@@ -18,4 +19,13 @@ void draw_page2_picture(int number) {
       page2_picture11, page2_picture12, page2_picture13, page2_picture14, page2_picture15,
   };
   if (number >= 1 && number <= 15) pictures[number - 1]();
+}
+
+void draw_picture(int page, int number) {
+  if (page == 1)
+    draw_page1_picture(number);
+  else if (page == 2)
+    draw_page2_picture(number);
+  else if (page == 3 && number >= 1 && number <= own_picture_count())
+    draw_own_picture(own_picture(number));
 }

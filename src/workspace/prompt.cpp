@@ -62,12 +62,7 @@ bool confirm(int prompt_colour, std::string_view question) {
   return false;
 }
 
-static void draw_current_picture() {
-  if (workspace().page == 1)
-    draw_page1_picture(workspace().picture);
-  else
-    draw_page2_picture(workspace().picture);
-}
+static void draw_current_picture() { draw_picture(workspace().page, workspace().picture); }
 
 bool clear_command() {
   if (!confirm(11, "Clear  Picture")) return false;

@@ -1,11 +1,17 @@
 // tintavel-pictures: renders pictures and chooser pages to PNG files, for looking at the
-// artwork. `tintavel-pictures OUTDIR [PAGE [NUMBER]]`.
+// artwork, and checks picture files for their authors.
+//   tintavel-pictures OUTDIR [PAGE [NUMBER]]
+//   tintavel-pictures --check FILE... [--png OUT]   (0 fit to colour, 1 not, 2 unreadable)
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "picture_check.h"
 #include "pictures/chooser.h"
+#include "pictures/picture_file.h"
+#include "pictures/picture_folder.h"
 #include "pictures/pictures.h"
 #include "platform/compose.h"
 #include "platform/headless/headless_backend.h"
@@ -19,7 +25,7 @@
 
 namespace {
 
-bool save(const std::string& path) {
+bool save(const std::string& path, bool quiet = false) {
   platform::Display d = current_display();
   d.pointer.visible = false;
   std::vector<uint32_t> rgb(kPageSize);
@@ -28,15 +34,76 @@ bool save(const std::string& path) {
     std::fprintf(stderr, "tintavel-pictures: cannot write %s\n", path.c_str());
     return false;
   }
-  std::printf("%s\n", path.c_str());
+  if (!quiet) std::printf("%s\n", path.c_str());
   return true;
+}
+
+void set_up_screen() {
+  set_screen_mode(9);
+  set_text_grid(80, 43);
+  clear_screen();
+  draw_main_screen();
+}
+
+// One report for each file. With one file --png names the image; with more, a folder.
+int check_files(int argc, char** argv) {
+  std::vector<std::string> files;
+  std::string png;
+  for (int i = 2; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--png") {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "tintavel-pictures: --png needs a file\n");
+        return 2;
+      }
+      png = argv[++i];
+    } else {
+      files.push_back(a);
+    }
+  }
+  if (files.empty()) {
+    std::fprintf(stderr, "usage: tintavel-pictures --check FILE... [--png OUT]\n");
+    return 2;
+  }
+  platform::HeadlessBackend machine;
+  attach_backend(&machine);
+  set_up_screen();
+  int status = 0;
+  for (const std::string& file : files) {
+    const std::string name = std::filesystem::path(file).filename().string();
+    std::string text;
+    if (!read_picture_text(file, text)) {
+      std::printf("%s: cannot be read\n", file.c_str());
+      status = 2;
+      continue;
+    }
+    PictureRefusal refusal;
+    std::optional<OwnPicture> picture = read_picture_file(name, text, refusal);
+    if (!picture) {
+      std::printf("%s\n", describe(file, refusal).c_str());
+      status = 2;
+      continue;
+    }
+    const PictureCheck check = check_picture(*picture);
+    std::printf("%s: %s\n", file.c_str(), picture->title.c_str());
+    for (const std::string& line : report_lines(check)) std::printf("  %s\n", line.c_str());
+    if (!check.fit() && status == 0) status = 1;
+    if (!png.empty()) {
+      const std::string out =
+          files.size() == 1 ? png : png + "/" + std::filesystem::path(file).stem().string() + ".png";
+      if (!save(out, true)) status = 2;
+    }
+  }
+  return status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::string(argv[1]) == "--check") return check_files(argc, argv);
   if (argc < 2 || argc > 4) {
-    std::fprintf(stderr, "usage: tintavel-pictures OUTDIR [PAGE [NUMBER]]\n");
+    std::fprintf(stderr, "usage: tintavel-pictures OUTDIR [PAGE [NUMBER]]\n"
+                         "       tintavel-pictures --check FILE... [--png OUT]\n");
     return 2;
   }
   std::string dir = argv[1];
@@ -49,10 +116,7 @@ int main(int argc, char** argv) {
   }
   platform::HeadlessBackend machine;
   attach_backend(&machine);
-  set_screen_mode(9);
-  set_text_grid(80, 43);
-  clear_screen();
-  draw_main_screen();
+  set_up_screen();
   bool ok = true;
   for (int page = 1; page <= 2; ++page) {
     if (only_page && page != only_page) continue;

@@ -1,0 +1,30 @@
+#pragma once
+// One line of the scene format: a service call and its arguments, as the scene renderer
+// runs them and picture files draw with them. A point is X,Y or @X,Y (from the pen).
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "services/screen.h"
+
+// A line that does not say a call properly; `why` is one short sentence.
+struct SceneLineError {
+  std::string why;
+};
+
+struct SceneLine {
+  std::vector<std::string> words;  // the call first; a quoted text stands as "\""
+  std::optional<std::string> text;  // that text, its escapes resolved
+};
+
+// Words of a line; none for a blank line or a comment. Throws SceneLineError.
+SceneLine split_scene_line(std::string_view line);
+
+// Runs the call against the services. Throws SceneLineError for a malformed call and the
+// services' RuntimeError for an argument they refuse.
+void run_scene_line(const SceneLine& line);
+
+// The argument readers, for callers that look at a call before running it.
+long scene_number(const std::string& s, long lo, long hi);
+Point scene_point(std::string s);
