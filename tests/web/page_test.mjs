@@ -35,18 +35,19 @@ const steps = [
   { click: [380, 190] },                             // fill the rear side window
   { tap: [250, 140] },                               // a tap fills the sky
   { park: true, checkpoint: 'picture' },
-  { click: [280, 325] },                             // New Picture asks first
-  { click: [200, 200], buttonTune: true },           // YES
+  { click: [280, 325], prompt: true },               // New Picture asks first
+  { click: [200, 200], buttonTune: true, answer: true },  // YES
   { click: [430, 244] },                             // slot 15, the drawing sheet
   { key: 'ArrowRight', times: 12 }, { key: 'ArrowDown', times: 6 }, { key: ' ' },
   { key: 'ArrowLeft', times: 5 }, { key: ' ' }, { key: 'PageDown', times: 4 }, { type: 'q' },
   { park: true, checkpoint: 'sheet' },
-  { click: [280, 325] }, { click: [200, 200] },      // New Picture, YES
+  { click: [280, 325], prompt: true }, { click: [200, 200], answer: true },  // New Picture, YES
   { click: [580, 315] },                             // Timer
   { type: '1' }, { key: 'Enter' },
   { alarm: true },                                   // the browser's clock runs a minute on
-  { click: [40, 318] },                              // Quit asks first
-  { click: [200, 200] },                             // YES: the closing screen
+  { click: [80, 85] },                               // slot 1, the house
+  { click: [40, 325], prompt: true },                // Quit asks first, with a picture open
+  { click: [200, 200], answer: true },               // YES: the closing screen
   { key: 'Enter', ends: true },
 ];
 const kPark = [600, 320];  // below the compared rows, where the pointer stays out of the way
@@ -142,6 +143,20 @@ test('a session from the title to Quit colours, taps, times, draws and ends as t
     await page.waitForFunction(() => Module.page && Module.page.frames > 0, { timeout: 10000 });
     assert.equal(await page.title(), 'TINTAVEL');
     assert.equal(await page.evaluate(() => Module.page.samplesPulled), 0, 'no audio before a gesture');
+    // The browser keeps its shortcuts and the keys the program has no use for; the canvas
+    // has no context menu.
+    const kept = await page.evaluate(() => {
+      const keys = [{ key: 'r', ctrlKey: true }, { key: 'F5' }, { key: 'c', metaKey: true }, { key: 'f', altKey: true }];
+      const out = keys.map((k) => {
+        const e = new KeyboardEvent('keydown', { ...k, cancelable: true });
+        window.dispatchEvent(e);
+        return e.defaultPrevented;
+      });
+      const menu = new MouseEvent('contextmenu', { cancelable: true, bubbles: true });
+      document.getElementById('screen').dispatchEvent(menu);
+      return { out, menu: menu.defaultPrevented };
+    });
+    assert.deepEqual(kept, { out: [false, false, false, false], menu: true });
     await page.evaluate(() => {
       window.heard = [];
       Module.page.audioTap = (s, rate) => { window.heard.push(...s); window.rate = rate; };
@@ -165,6 +180,12 @@ test('a session from the title to Quit colours, taps, times, draws and ends as t
         await sleep(60);
         await page.mouse.up();
         await sleep(600);
+      }
+      // The prompt's green YES strip: shown after a command's click, gone after the answer.
+      if (s.prompt || s.answer) {
+        const shown = async () => (await pixel(page, 182, 210)) === 0x55ff55;
+        await until((s.prompt ? 'the prompt' : 'the answered prompt') + ` after the click at ${s.click}`, async () =>
+          (await shown()) === !!s.prompt || (s.prompt ? 'no prompt' : 'the prompt stays'));
       }
       if (s.tap) {
         const [x, y] = await to(...s.tap);

@@ -72,11 +72,12 @@ class WebBackend final : public Backend {
   struct Button {
     bool down = false;
     double held_until = 0;
+    bool unseen = false;  // pressed since the last poll: a busy program still gets to see it
   };
 
   int idle_wait(double now);
   void update_audio(double now);
-  int button_bits(double now) const;
+  int button_bits(double now);
   bool any_input() const { return input_since_poll_; }
 
   DayClock day_clock_;
@@ -244,7 +245,10 @@ void WebBackend::button(int bit, bool down) {
   if (bit < 0 || bit > 2) return;
   Button& b = buttons_[bit];
   b.down = down;
-  if (down) b.held_until = emscripten_get_now() + kMinPressMs;
+  if (down) {
+    b.held_until = emscripten_get_now() + kMinPressMs;
+    b.unseen = true;
+  }
   input_since_poll_ = true;
 }
 
@@ -254,10 +258,13 @@ void WebBackend::release_buttons() {
   input_since_poll_ = true;
 }
 
-int WebBackend::button_bits(double now) const {
+int WebBackend::button_bits(double now) {
   int bits = 0;
-  for (int i = 0; i < 3; ++i)
-    if (buttons_[i].down || now < buttons_[i].held_until) bits |= 1 << i;
+  for (int i = 0; i < 3; ++i) {
+    Button& b = buttons_[i];
+    if (b.down || b.unseen || now < b.held_until) bits |= 1 << i;
+    b.unseen = false;
+  }
   return bits;
 }
 
