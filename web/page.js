@@ -171,6 +171,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     };
     node.connect(audio.destination);
     audio.onstatechange = () => Module._web_audio_state(audio.state === 'running' ? 1 : 0);
+    Module._web_audio_state(audio.state === 'running' ? 1 : 0);
     if (wantAudio) audio.resume(); else audio.suspend();
   }
   for (const type of ['pointerdown', 'mousedown', 'keydown', 'touchend'])

@@ -2,7 +2,7 @@
 // canvas compared against the headless runner's frames for the same clicks and keys, a tap,
 // a timer whose alarm is listened to, and the pen on the drawing sheet.
 //   WEB_DIR: the built page (build-web); TINTAVEL_BIN: the native program, for its headless runner.
-import { test } from 'node:test';
+import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync } from 'node:fs';
@@ -120,11 +120,26 @@ function toneFrequencies(samples, rate) {
   return found;
 }
 
-test('a session from the title to Quit colours, taps, times, draws and ends as the headless runner does', async () => {
+let browser, url, close;
+before(async () => {
   assert.ok(webDir && existsSync(join(webDir, 'index.html')), `no browser build in ${webDir} (make web)`);
+  ({ browser, url, close } = await start(webDir));
+});
+after(async () => { if (close) await close(); });
+
+// Leaves the title with `press` (a key each time) until the chooser's blue shows.
+async function leaveTitle(page, press) {
+  await until('the chooser after the title', async () => {
+    if (await pixel(page, 300, 345) === 0x0000aa) return true;
+    await press();
+    await sleep(300);
+    return 'the title is still showing';
+  }, 20000);
+}
+
+test('a session from the title to Quit colours, taps, times, draws and ends as the headless runner does', async () => {
   assert.ok(runner && existsSync(runner), `no native program at ${runner}`);
   const tmp = mkdtempSync(join(tmpdir(), 'tintavel-web-test-'));
-  const { browser, url, close } = await start(webDir);
   try {
     writeFileSync(join(tmp, 'session.script'), headlessScript(tmp));
     execFileSync(runner, ['--headless', '--script', join(tmp, 'session.script')], { stdio: 'inherit' });
@@ -164,14 +179,7 @@ test('a session from the title to Quit colours, taps, times, draws and ends as t
 
     const to = (x, y) => pagePoint(page, x, y);
     for (const s of steps) {
-      if (s.title) {
-        await until('the chooser after the title', async () => {
-          if (await pixel(page, 300, 345) === 0x0000aa) return true;
-          await page.keyboard.press(kEsc);
-          await sleep(300);
-          return 'the title is still showing';
-        }, 20000);
-      }
+      if (s.title) await leaveTitle(page, () => page.keyboard.press(kEsc));
       if (s.buttonTune) await page.evaluate(() => { window.heard = []; });
       if (s.click) {
         const [x, y] = await to(...s.click);
@@ -234,8 +242,41 @@ test('a session from the title to Quit colours, taps, times, draws and ends as t
       }
     }
     assert.deepEqual(errors, []);
+    await page.close();
   } finally {
-    await close();
     rmSync(tmp, { recursive: true, force: true });
   }
+});
+
+// Where the page can make no sound (no Web Audio, or none allowed yet), the tune of a
+// button still takes its time and ends, as with --mute on the desktop.
+test('without sound output a tune still takes its time and ends', async () => {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => {
+    delete window.AudioContext;
+    delete window.webkitAudioContext;
+  });
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(url);
+  await page.waitForFunction(() => Module.page && Module.page.frames > 0, { timeout: 10000 });
+  await leaveTitle(page, () => page.keyboard.press(kEsc));
+  // The Page button: its press, a pause and the button tune, then the other page's number.
+  const label = async () => {
+    const shown = await canvasRgb(page);
+    let v = '';
+    for (let y = 320; y < 328; y++) for (let x = 488; x < 496; x++) v += shown[y * 640 + x].toString(16);
+    return v;
+  };
+  const before = await label();
+  const [x, y] = await pagePoint(page, 470, 315);
+  const pressed = Date.now();
+  await page.mouse.click(x, y, { delay: 60 });
+  await until('the other page after the button tune', async () => (await label()) !== before || 'still page 1');
+  const took = Date.now() - pressed;
+  // 0.3 s of pause and 0.23 s of tune; the rest is the browser's and the test's own time.
+  assert.ok(took > 450 && took < 3000, `the other page after ${took} ms`);
+  assert.equal(await page.evaluate(() => Module.page.samplesPulled), 0);
+  assert.deepEqual(errors, []);
+  await page.close();
 });

@@ -66,7 +66,7 @@ class WebBackend final : public Backend {
   void button(int bit, bool down);
   void release_buttons();
   const float* render_audio(int n, int rate);
-  void audio_state(bool running);
+  void audio_state(bool running);  // the page has an audio output, running or suspended
 
  private:
   struct Button {
@@ -103,6 +103,7 @@ class WebBackend final : public Backend {
   ToneGenerator tones_;
   std::vector<int16_t> pcm_;
   std::vector<float> samples_;
+  bool audio_available_ = false;  // once a gesture has let the page make its audio output
   bool audio_running_ = false;
   bool audio_wanted_ = false;
   double audio_wanted_at_ = 0;
@@ -168,7 +169,7 @@ void WebBackend::update_audio(double now) {
     audio_wanted_ = false;
     js_want_audio(0);
   }
-  bool starting = audio_wanted_ && now - audio_wanted_at_ < kAudioStartMs;
+  bool starting = audio_available_ && audio_wanted_ && now - audio_wanted_at_ < kAudioStartMs;
   bool audible = (audio_running_ && now - last_pull_ < kAudioStartMs) || starting;
   auto due = static_cast<uint64_t>((now - silent_start_) / 1000.0 * kSilentRate);
   if (!audible && !silent_idle_ && due > silent_samples_)
@@ -189,6 +190,7 @@ const float* WebBackend::render_audio(int n, int rate) {
 }
 
 void WebBackend::audio_state(bool running) {
+  audio_available_ = true;
   audio_running_ = running;
   if (running) last_pull_ = emscripten_get_now();
 }
