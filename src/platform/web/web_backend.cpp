@@ -78,7 +78,6 @@ class WebBackend final : public Backend {
   int idle_wait(double now);
   void update_audio(double now);
   int button_bits(double now);
-  bool any_input() const { return input_since_poll_; }
 
   DayClock day_clock_;
   double last_clock_read_ = 0;
@@ -119,8 +118,9 @@ WebBackend* g_backend = nullptr;
 void WebBackend::poll(Input& in, bool caps_lock, int) {
   caps_lock_ = caps_lock;
   double now = emscripten_get_now();
-  // Right after input the program needs passes to answer it; only then may we sleep.
-  if (!any_input() && !last_poll_brought_) {
+  // Right after input the program needs a few passes to answer it: sleep only when neither
+  // this poll nor the one before has brought any.
+  if (!input_since_poll_ && !last_poll_brought_) {
     js_wait(idle_wait(now));
     last_yield_ = emscripten_get_now();
   } else if (now - last_yield_ > kMaxBusyMs) {
@@ -128,7 +128,7 @@ void WebBackend::poll(Input& in, bool caps_lock, int) {
     last_yield_ = emscripten_get_now();
   }
   now = emscripten_get_now();
-  last_poll_brought_ = any_input();
+  last_poll_brought_ = input_since_poll_;
   input_since_poll_ = false;
   update_audio(now);
   in.keys.insert(in.keys.end(), keys_.begin(), keys_.end());
