@@ -12,16 +12,17 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   const context = canvas.getContext('2d', { alpha: false });
   const image = context.createImageData(W, H);
 
+  // What the backend calls (wait, present, wantAudio, ended) and what the tests and the
+  // benches read.
   const page = {
-    // Read by the tests and the benches.
-    firstFrameMs: 0,
+    firstFrameMs: 0,    // since the navigation began
     frames: 0,
     samplesPulled: 0,
     audioTap: null,     // function (samples, rate), called with each buffer the audio pulls
-    ended: null,
+    over: false,        // the program has ended...
+    status: null,       // ...with this exit status
   };
   Module.page = page;
-  Module.onRuntimeInitialized = () => { page.initMs = performance.now(); };
 
   // The program's wait: an input event or the audio's next pull ends it early.
   let wakeUp = null, wakeTimer = 0;
