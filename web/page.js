@@ -209,6 +209,27 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     if (audio) audio.suspend();
     showEnd('');
   };
-  Module.onAbort = (what) => showEnd('The program stopped: ' + what);
+  // A failure of the page itself (the program could not be loaded, say) is shown too,
+  // rather than a dead canvas.
+  function stopped(what) {
+    if (page.over) return;
+    let message = 'The program stopped: ' + what;
+    if (location.protocol === 'file:') message += '. The page has to come from a web server (make web-run), not a file.';
+    showEnd(message);
+  }
+  Module.onAbort = stopped;
+  window.addEventListener('error', (ev) => stopped(ev.message));
+  // The program's own loading leaves a failed download unreported; this one says so, and
+  // still loads from a server that gives .wasm files the wrong type.
+  Module.instantiateWasm = (imports, receive) => {
+    const file = 'tintavel.wasm';
+    const whole = () => fetch(file)
+      .then((r) => { if (!r.ok) throw new Error(`${file}: ${r.status} ${r.statusText}`); return r.arrayBuffer(); })
+      .then((bytes) => WebAssembly.instantiate(bytes, imports));
+    const loading = WebAssembly.instantiateStreaming
+      ? WebAssembly.instantiateStreaming(fetch(file), imports).catch(whole) : whole();
+    loading.then((r) => receive(r.instance, r.module), (e) => stopped(`cannot load ${file} (${e.message})`));
+    return {};
+  };
   Module.printErr = (text) => console.error(text);
 })();
