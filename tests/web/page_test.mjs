@@ -146,10 +146,11 @@ test('a session from the title to Quit colours, taps, times, draws and ends as t
 
     const page = await browser.newPage();
     await page.setViewport({ width: 1024, height: 768, hasTouch: true });
-    // The clock can be moved on, as a system clock can be stepped.
+    // The clock can be moved on, as a system clock can be stepped. It starts 20 seconds into
+    // a minute, so the timer is set well inside one and its minute runs out when moved on.
     await page.evaluateOnNewDocument(() => {
       const now = Date.now;
-      window.clockOffset = 0;
+      window.clockOffset = ((80 - new Date(now()).getSeconds()) % 60) * 1000;
       Date.now = () => now() + window.clockOffset;
     });
     const errors = [];
@@ -213,7 +214,7 @@ test('a session from the title to Quit colours, taps, times, draws and ends as t
                     async () => differences(await canvasRgb(page), expected));
       }
       if (s.alarm) {
-        await page.evaluate(() => { window.heard = []; window.clockOffset = 60000; });
+        await page.evaluate(() => { window.heard = []; window.clockOffset += 60000; });
         // "Times Up" shows in green while the alarm sounds, three seconds and the last tune.
         const timesUp = async () => {
           const shown = await canvasRgb(page);
@@ -227,8 +228,8 @@ test('a session from the title to Quit colours, taps, times, draws and ends as t
         const tones = toneFrequencies(heard, rate);
         const near = (hz) => tones.some((f) => Math.abs(f - hz) / hz < 0.02);
         assert.ok(near(699.4) && near(523.1), `the alarm's F and C, heard ${tones.map(Math.round)}`);
-        // Back to the real time: the timer, armed again, is a minute or two away.
-        await page.evaluate(() => { window.clockOffset = 0; });
+        // The clock back a minute: the timer, armed again, is two minutes away.
+        await page.evaluate(() => { window.clockOffset -= 60000; });
       }
       if (s.buttonTune) {
         await sleep(500);
