@@ -1,7 +1,7 @@
 # The README's two commands: `make run` and `make test`. Both set up the machine first.
 JOBS ?= $(shell nproc)
 
-.PHONY: all run test deps release asan bench fuzz clean pictures package
+.PHONY: all run test deps release asan bench fuzz clean pictures package web web-run web-bench
 
 all: release
 
@@ -19,7 +19,7 @@ asan: deps
 	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTINTAVEL_SANITIZE=ON >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 
-test: asan
+test: asan web
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
 	@scripts/fuzz 20
 
@@ -36,7 +36,7 @@ bench: release
 	bench/startup.sh build/tintavel 9
 
 clean:
-	rm -rf build build-asan build-fuzz
+	rm -rf build build-asan build-fuzz build-web
 
 # Every picture and both chooser pages as PNG files in build/pictures/.
 pictures: release
@@ -46,3 +46,21 @@ pictures: release
 # A Debian package of the optimised build in build/.
 package: release
 	cmake --build build --target package
+
+# The browser build: static files in build-web/. The glyph table comes from the native tree.
+# NodeSource's node does not look where Debian keeps emscripten's JS modules.
+EMENV = NODE_PATH=/usr/share/nodejs
+web: deps
+	@cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build build --target font_data -j $(JOBS) >/dev/null
+	@$(EMENV) emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=Release \
+	  -DFONT_CPP=$(CURDIR)/build/generated/font_data.cpp >/dev/null
+	@$(EMENV) cmake --build build-web -j $(JOBS)
+
+web-run: web
+	node web/serve.mjs build-web
+
+web-bench: web
+	bench/web_size.sh build-web
+	node bench/web_load.mjs build-web
+	node bench/web_idle_cpu.mjs build-web

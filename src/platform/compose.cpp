@@ -1,5 +1,6 @@
 #include "platform/compose.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform {
@@ -31,6 +32,14 @@ void compose_indexed(const Display& d, uint8_t* out) {
       px = static_cast<uint8_t>((px & screen_bits) ^ pointer_bits);
     }
   }
+}
+
+bool same_pointer(const PointerOverlay& a, const PointerOverlay& b) {
+  if (!a.visible && !b.visible) return true;
+  return a.visible == b.visible && a.x == b.x && a.y == b.y && a.hot_x == b.hot_x &&
+         a.hot_y == b.hot_y &&
+         std::equal(std::begin(a.screen_mask), std::end(a.screen_mask), b.screen_mask) &&
+         std::equal(std::begin(a.pointer_mask), std::end(a.pointer_mask), b.pointer_mask);
 }
 
 void compose_rgb(const Display& d, uint32_t* out) {

@@ -12,12 +12,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 
 #include <poll.h>
 
 #include "platform/compose.h"
+#include "platform/day_clock.h"
 #include "platform/picture_save.h"
 #include "platform/sdl/display_socket.h"
 #include "platform/sdl/frame_fit.h"
@@ -46,14 +46,6 @@ constexpr auto kMessageTime = std::chrono::seconds(4);
 volatile std::sig_atomic_t g_stop_signal = 0;
 void on_stop_signal(int) { g_stop_signal = 1; }
 
-bool same_pointer(const PointerOverlay& a, const PointerOverlay& b) {
-  if (!a.visible && !b.visible) return true;
-  return a.visible == b.visible && a.x == b.x && a.y == b.y && a.hot_x == b.hot_x &&
-         a.hot_y == b.hot_y &&
-         std::equal(std::begin(a.screen_mask), std::end(a.screen_mask), b.screen_mask) &&
-         std::equal(std::begin(a.pointer_mask), std::end(a.pointer_mask), b.pointer_mask);
-}
-
 // Mesa's software rasterisers (as under Xvfb) spend several times the CPU of SDL's own
 // blitter on each frame.
 bool renders_in_software_gl(SDL_Renderer* renderer) {
@@ -79,47 +71,6 @@ bool may_have_gpu() {
 }
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-// Seconds since local midnight by the system clock.
-double wall_time_of_day() {
-  using namespace std::chrono;
-  auto since_epoch = system_clock::now().time_since_epoch();
-  auto whole = floor<std::chrono::seconds>(since_epoch);
-  std::time_t t = static_cast<std::time_t>(whole.count());
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  return tm.tm_hour * 3600.0 + tm.tm_min * 60.0 + tm.tm_sec +
-         duration<double>(since_epoch - whole).count();
-}
-
-// The time of day, advancing steadily between calls. The system clock can be stepped
-// (NTP, a changed time zone); follow it only when it has moved away by a second or more.
-class DayClock {
- public:
-  double now() {
-    Clock::time_point t = Clock::now();
-    if (t >= next_check_) resync(t);
-    return std::fmod(base_ + seconds(t - base_at_), 86400.0);
-  }
-
- private:
-  void resync(Clock::time_point t) {
-    double wall = wall_time_of_day();
-    double ours = std::fmod(base_ + seconds(t - base_at_), 86400.0);
-    double drift = std::remainder(wall - ours, 86400.0);
-    if (!synced_ || std::abs(drift) >= 1.0) {
-      base_ = wall;
-      base_at_ = t;
-      synced_ = true;
-    }
-    next_check_ = t + std::chrono::seconds(1);
-  }
-
-  bool synced_ = false;
-  double base_ = 0;
-  Clock::time_point base_at_{};
-  Clock::time_point next_check_{};
-};
 
 class SdlBackend final : public Backend {
  public:

@@ -1,0 +1,69 @@
+// Idle CPU of the browser build: the page in headless chromium, left at the picture chooser
+// (after a key ends the title), measured over a window as a share of one core, for the
+// page's renderer process and for the whole browser. The title's shimmer, which animates,
+// is measured too, for comparison.
+//   node bench/web_idle_cpu.mjs [WEB_DIR] [SECONDS]     (defaults: build-web, 10)
+// Target: under 1% of a core for the renderer while the chooser waits.
+import { readFileSync, readdirSync } from 'node:fs';
+import { start, open } from '../tests/web/browser.mjs';
+
+const dir = process.argv[2] || 'build-web';
+const seconds = Number(process.argv[3] || 10);
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const hz = 100;  // clock ticks a second in /proc, as on every Linux we run on
+
+function cpuTicks(pid) {
+  try {
+    const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+    const f = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+    return Number(f[11]) + Number(f[12]);  // utime, stime
+  } catch {
+    return 0;
+  }
+}
+function processes() {
+  const all = [];
+  for (const name of readdirSync('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      const stat = readFileSync(`/proc/${name}/stat`, 'utf8');
+      const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+      const cmd = readFileSync(`/proc/${name}/cmdline`, 'utf8');
+      all.push({ pid: Number(name), ppid, cmd });
+    } catch { }
+  }
+  return all;
+}
+function tree(root) {
+  const all = processes(), ids = new Set([root]);
+  for (let grew = true; grew;) {
+    grew = false;
+    for (const p of all) if (ids.has(p.ppid) && !ids.has(p.pid)) { ids.add(p.pid); grew = true; }
+  }
+  return all.filter((p) => ids.has(p.pid));
+}
+async function measure(browserPid) {
+  const procs = tree(browserPid);
+  const renderers = procs.filter((p) => p.cmd.includes('--type=renderer'));
+  const sum = (list) => list.reduce((t, p) => t + cpuTicks(p.pid), 0);
+  const r0 = sum(renderers), a0 = sum(procs), t0 = Date.now();
+  await sleep(seconds * 1000);
+  const r1 = sum(renderers), a1 = sum(procs), dt = (Date.now() - t0) / 1000;
+  const share = (d) => (100 * d / hz / dt).toFixed(2) + '%';
+  return `renderer ${share(r1 - r0)}, whole browser ${share(a1 - a0)}`;
+}
+
+const { browser, url, close } = await start(dir);
+try {
+  const { page } = await open(browser, url);
+  const pid = browser.process().pid;
+  await sleep(4500);  // into the shimmer, which waits for a key
+  console.log(`title shimmer:   ${await measure(pid)}`);
+  const blue = () => page.evaluate(() =>
+    document.getElementById('screen').getContext('2d').getImageData(300, 345, 1, 1).data[2] === 170);
+  while (!(await blue())) { await page.keyboard.press('Escape'); await sleep(300); }
+  await sleep(2000);
+  console.log(`chooser waiting: ${await measure(pid)}   (target: renderer under 1%)`);
+} finally {
+  await close();
+}

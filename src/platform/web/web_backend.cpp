@@ -1,0 +1,323 @@
+#include "platform/web/web_backend.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/compose.h"
+#include "platform/day_clock.h"
+#include "platform/tone_generator.h"
+#include "platform/web/dom_keys.h"
+
+// The page's side of the backend (web/page.js).
+EM_JS(void, js_present, (const uint8_t* rgba), {
+  Module.page.present(HEAPU8.subarray(rgba, rgba + 640 * 350 * 4));
+});
+EM_ASYNC_JS(void, js_wait, (int ms), { await Module.page.wait(ms); });
+EM_JS(void, js_want_audio, (int on), { Module.page.wantAudio(!!on); });
+EM_JS(void, js_ended, (int status), { Module.page.ended(status); });
+
+namespace platform {
+namespace {
+
+constexpr int kSilentRate = 44100;
+// An instant click or tap (both edges between two polls) still has to be seen by a pass.
+constexpr double kMinPressMs = 30;
+constexpr double kFrameMs = 1000.0 / 60;
+// The PC clock's tick: a loop reading the clock sees nothing new until the next one.
+constexpr double kTickSeconds = 65536.0 / 1193180.0;
+// A program that read the clock this recently is taken to be waiting on it.
+constexpr double kClockWatchMs = 500;
+// With nothing to watch but input, wake now and then anyway; input wakes at once.
+constexpr int kInputWaitMs = 1000;
+// Longest stretch without handing the page back its event loop.
+constexpr double kMaxBusyMs = 12;
+// How long the audio may take to start after asking for it before tunes run silent.
+constexpr double kAudioStartMs = 300;
+// The audio is suspended after this much silence, so an idle page costs nothing.
+constexpr double kAudioLingerMs = 2000;
+
+class WebBackend final : public Backend {
+ public:
+  double time_of_day() override {
+    last_clock_read_ = emscripten_get_now();
+    return day_clock_.now();
+  }
+  void poll(Input& in, bool caps_lock, int idle_wait_ms) override;
+  void present(const Display& d) override;
+  // A page cannot move the system pointer: the drawn one shows the new place until the
+  // next movement.
+  void warp_pointer(int x, int y) override {
+    mouse_x_ = x;
+    mouse_y_ = y;
+  }
+  ToneGenerator& tones() override { return tones_; }
+  bool quit_requested() override { return false; }
+  bool mouse_present() override { return true; }
+
+  // The page's event handlers.
+  int key(const char* key, unsigned modifiers);
+  void pointer(int x, int y);
+  void button(int bit, bool down);
+  void release_buttons();
+  const float* render_audio(int n, int rate);
+  void audio_state(bool running);  // the page has an audio output, running or suspended
+
+ private:
+  struct Button {
+    bool down = false;
+    double held_until = 0;
+    bool unseen = false;  // pressed since the last poll: a busy program still gets to see it
+  };
+
+  int idle_wait(double now);
+  void update_audio(double now);
+  int button_bits(double now);
+
+  DayClock day_clock_;
+  double last_clock_read_ = 0;
+  bool caps_lock_ = true;
+
+  std::vector<std::string> keys_;
+  bool input_since_poll_ = false;
+  bool last_poll_brought_ = false;
+  double last_yield_ = 0;
+  int mouse_x_ = kWidth / 2, mouse_y_ = kHeight / 2;
+  std::array<Button, 3> buttons_{};  // left, right, middle: the driver's bit order
+
+  std::array<uint8_t, kWidth * kHeight> source_{};
+  PointerOverlay source_pointer_;
+  uint8_t source_palette_[16] = {};
+  bool shown_any_ = false;
+  std::array<uint8_t, kWidth * kHeight> frame_{};
+  std::vector<uint32_t> rgba_ = std::vector<uint32_t>(kWidth * kHeight);
+  double next_present_ = 0;
+  bool present_deferred_ = false;
+
+  ToneGenerator tones_;
+  std::vector<int16_t> pcm_;
+  std::vector<float> samples_;
+  bool audio_available_ = false;  // once a gesture has let the page make its audio output
+  bool audio_running_ = false;
+  bool audio_wanted_ = false;
+  double audio_wanted_at_ = 0;
+  double last_pull_ = -1e9;
+  double last_busy_ = 0;
+  double silent_start_ = emscripten_get_now();
+  uint64_t silent_samples_ = 0;
+  bool silent_idle_ = true;
+};
+
+WebBackend* g_backend = nullptr;
+
+void WebBackend::poll(Input& in, bool caps_lock, int) {
+  caps_lock_ = caps_lock;
+  double now = emscripten_get_now();
+  // Right after input the program needs a few passes to answer it: sleep only when neither
+  // this poll nor the one before has brought any.
+  if (!input_since_poll_ && !last_poll_brought_) {
+    js_wait(idle_wait(now));
+    last_yield_ = emscripten_get_now();
+  } else if (now - last_yield_ > kMaxBusyMs) {
+    js_wait(0);
+    last_yield_ = emscripten_get_now();
+  }
+  now = emscripten_get_now();
+  last_poll_brought_ = input_since_poll_;
+  input_since_poll_ = false;
+  update_audio(now);
+  in.keys.insert(in.keys.end(), keys_.begin(), keys_.end());
+  keys_.clear();
+  in.mouse_x = mouse_x_;
+  in.mouse_y = mouse_y_;
+  in.buttons = button_bits(now);
+}
+
+// How long a poll that found nothing may sleep: until the clock's next tick while the
+// program keeps reading the clock (an animation, a timed wait, the running timer), while a
+// tune plays until the audio's next pull, else until input comes.
+int WebBackend::idle_wait(double now) {
+  double wait = kInputWaitMs;
+  if (!tones_.idle()) wait = audio_running_ ? 50 : 5;
+  if (now - last_clock_read_ < kClockWatchMs) {
+    double t = day_clock_.now();
+    double next = (std::floor(t / kTickSeconds) + 1) * kTickSeconds;
+    wait = std::min(wait, (next - t) * 1000 + 1);
+  }
+  if (present_deferred_) wait = std::min(wait, next_present_ - now);
+  for (const Button& b : buttons_)
+    if (!b.down && b.held_until > now) wait = std::min(wait, b.held_until - now);
+  return std::max(1, static_cast<int>(std::ceil(wait)));
+}
+
+// The audio runs only while there is something to play. Until it runs (no gesture yet, or
+// no device), the note queue runs on real time in silence, so tunes still take their time.
+void WebBackend::update_audio(double now) {
+  if (!tones_.idle()) {
+    last_busy_ = now;
+    if (!audio_wanted_) {
+      audio_wanted_ = true;
+      audio_wanted_at_ = now;
+      js_want_audio(1);
+    }
+  } else if (audio_wanted_ && now - last_busy_ > kAudioLingerMs) {
+    audio_wanted_ = false;
+    js_want_audio(0);
+  }
+  bool starting = audio_available_ && audio_wanted_ && now - audio_wanted_at_ < kAudioStartMs;
+  bool audible = (audio_running_ && now - last_pull_ < kAudioStartMs) || starting;
+  auto due = static_cast<uint64_t>((now - silent_start_) / 1000.0 * kSilentRate);
+  if (!audible && !silent_idle_ && due > silent_samples_)
+    tones_.render(nullptr, due - silent_samples_, kSilentRate);
+  silent_samples_ = due;
+  // Time that passed while nothing was queued is not the tune's.
+  silent_idle_ = audible || tones_.idle();
+}
+
+const float* WebBackend::render_audio(int n, int rate) {
+  n = std::max(0, n);
+  pcm_.resize(n);
+  samples_.resize(n);
+  tones_.render(pcm_.data(), pcm_.size(), rate);
+  for (int i = 0; i < n; ++i) samples_[i] = pcm_[i] / 32768.0f;
+  last_pull_ = emscripten_get_now();
+  return samples_.data();
+}
+
+void WebBackend::audio_state(bool running) {
+  audio_available_ = true;
+  audio_running_ = running;
+  if (running) last_pull_ = emscripten_get_now();
+}
+
+void WebBackend::present(const Display& d) {
+  double now = emscripten_get_now();
+  uint8_t palette[16];
+  for (int i = 0; i < 16; ++i) palette[i] = d.palette[i] & 63;
+  // Most calls find nothing new: compare what the frame is made of before composing it.
+  if (shown_any_ && std::memcmp(palette, source_palette_, 16) == 0 && same_pointer(d.pointer, source_pointer_) &&
+      std::memcmp(d.pixels, source_.data(), source_.size()) == 0) {
+    present_deferred_ = false;
+    return;
+  }
+  // Drawing faster than the display refreshes only costs; the poll wakes for the rest.
+  if (now < next_present_) {
+    present_deferred_ = true;
+    return;
+  }
+  present_deferred_ = false;
+  next_present_ = now + kFrameMs;
+  std::memcpy(source_.data(), d.pixels, source_.size());
+  std::memcpy(source_palette_, palette, 16);
+  source_pointer_ = d.pointer;
+  shown_any_ = true;
+  compose_indexed(d, frame_.data());
+  uint32_t lut[16];
+  for (int i = 0; i < 16; ++i) {
+    uint32_t rgb = ega_rgb(palette[i]);
+    // The canvas wants R, G, B, A in memory order.
+    lut[i] = 0xFF000000u | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
+  }
+  for (int i = 0; i < kWidth * kHeight; ++i) rgba_[i] = lut[frame_[i] & 15];
+  js_present(reinterpret_cast<const uint8_t*>(rgba_.data()));
+}
+
+int WebBackend::key(const char* key, unsigned modifiers) {
+  std::string k = key ? key : "";
+  if (web::is_fullscreen_toggle(k, modifiers)) return 2;
+  web::DomKeyResult r = web::dom_key_text(k, modifiers, caps_lock_);
+  if (!r.handled) return 0;
+  if (!r.text.empty()) keys_.push_back(r.text);
+  input_since_poll_ = true;
+  return 1;
+}
+
+void WebBackend::pointer(int x, int y) {
+  mouse_x_ = x;
+  mouse_y_ = y;
+  input_since_poll_ = true;
+}
+
+void WebBackend::button(int bit, bool down) {
+  if (bit < 0 || bit > 2) return;
+  Button& b = buttons_[bit];
+  b.down = down;
+  if (down) {
+    b.held_until = emscripten_get_now() + kMinPressMs;
+    b.unseen = true;
+  }
+  input_since_poll_ = true;
+}
+
+// A release that happens outside the page never reaches us.
+void WebBackend::release_buttons() {
+  for (Button& b : buttons_) b.down = false;
+  input_since_poll_ = true;
+}
+
+int WebBackend::button_bits(double now) {
+  int bits = 0;
+  for (int i = 0; i < 3; ++i) {
+    Button& b = buttons_[i];
+    if (b.down || b.unseen || now < b.held_until) bits |= 1 << i;
+    b.unseen = false;
+  }
+  return bits;
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> make_web_backend() {
+  auto b = std::make_unique<WebBackend>();
+  g_backend = b.get();
+  return b;
+}
+
+void web_program_ended(int status) { js_ended(status); }
+
+}  // namespace platform
+
+// Called by the page (web/page.js).
+extern "C" {
+
+// 0: the browser's key; 1: the program's; 2: switch the full screen.
+EMSCRIPTEN_KEEPALIVE int web_key(const char* key, unsigned modifiers) {
+  return platform::g_backend ? platform::g_backend->key(key, modifiers) : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void web_pointer(int x, int y) {
+  if (platform::g_backend) platform::g_backend->pointer(x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void web_button(int bit, int down) {
+  if (platform::g_backend) platform::g_backend->button(bit, down != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void web_release_buttons() {
+  if (platform::g_backend) platform::g_backend->release_buttons();
+}
+
+// Fills and returns `n` mono samples in [-1, 1].
+EMSCRIPTEN_KEEPALIVE const float* web_audio_render(int n, int rate) {
+  static std::vector<float> silence;
+  if (platform::g_backend) return platform::g_backend->render_audio(n, rate);
+  silence.assign(std::max(0, n), 0.0f);
+  return silence.data();
+}
+
+EMSCRIPTEN_KEEPALIVE void web_audio_state(int running) {
+  if (platform::g_backend) platform::g_backend->audio_state(running != 0);
+}
+
+// A place for the page to write a key name into.
+EMSCRIPTEN_KEEPALIVE char* web_key_buffer() {
+  static char buffer[64];
+  return buffer;
+}
+
+}  // extern "C"

@@ -1,0 +1,235 @@
+// The page's side of the browser backend: the canvas, the input handlers, the audio
+// callback and the waits that the program's loops suspend on. Runs before the program's
+// own code, in the same scope, so it sees the program's memory (HEAPU8, HEAPF32).
+'use strict';
+
+var Module = typeof Module !== 'undefined' ? Module : {};
+
+(function () {
+  const W = 640, H = 350;
+  const canvas = document.getElementById('screen');
+  const stage = document.getElementById('stage');
+  const context = canvas.getContext('2d', { alpha: false });
+  const image = context.createImageData(W, H);
+
+  // What the backend calls (wait, present, wantAudio, ended) and what the tests and the
+  // benches read.
+  const page = {
+    firstFrameMs: 0,    // since the navigation began
+    frames: 0,
+    samplesPulled: 0,
+    audioTap: null,     // function (samples, rate), called with each buffer the audio pulls
+    over: false,        // the program has ended...
+    status: null,       // ...with this exit status
+  };
+  Module.page = page;
+
+  // The program's wait: an input event or the audio's next pull ends it early.
+  let wakeUp = null, wakeTimer = 0;
+  function wake() {
+    if (!wakeUp) return;
+    const resolve = wakeUp;
+    wakeUp = null;
+    clearTimeout(wakeTimer);
+    resolve();
+  }
+  // A zero wait still lets the page handle its events, without the 4 ms clamp of timers.
+  const yielder = new MessageChannel();
+  const yielded = [];
+  yielder.port1.onmessage = () => { const r = yielded.shift(); if (r) r(); };
+  page.wait = (ms) => new Promise((resolve) => {
+    if (ms <= 0) {
+      yielded.push(resolve);
+      yielder.port2.postMessage(0);
+      return;
+    }
+    wakeUp = resolve;
+    wakeTimer = setTimeout(wake, ms);
+  });
+
+  page.present = (rgba) => {
+    image.data.set(rgba);
+    context.putImageData(image, 0, 0);
+    if (page.frames++ === 0) page.firstFrameMs = performance.now();
+  };
+
+  // Input. Positions go through the canvas's size on the page, unclamped: the bars beside
+  // it give places outside the screen, as a window's do.
+  function screenPoint(ev) {
+    const r = canvas.getBoundingClientRect();
+    return [Math.floor((ev.clientX - r.left) * W / r.width), Math.floor((ev.clientY - r.top) * H / r.height)];
+  }
+  function running() { return !!Module._web_pointer && !page.over; }
+  function move(ev) {
+    if (!running()) return;
+    const [x, y] = screenPoint(ev);
+    Module._web_pointer(x, y);
+    wake();
+  }
+  // Mouse buttons in the driver's order: left 0, right 1, middle 2.
+  const buttonBit = [0, 2, 1];
+  let touchId = null;
+  function down(ev) {
+    if (!running() || ev.target.closest('.ui')) return;
+    let bit;
+    if (ev.pointerType === 'touch' || ev.pointerType === 'pen') {
+      showTouchKeys();
+      // A child's tap colours: one finger is the left button; a second finger is ignored.
+      if (touchId !== null || !ev.isPrimary) return;
+      touchId = ev.pointerId;
+      bit = 0;
+    } else {
+      bit = buttonBit[ev.button];
+      if (bit === undefined) return;
+    }
+    ev.preventDefault();
+    if (stage.setPointerCapture) try { stage.setPointerCapture(ev.pointerId); } catch (e) { }
+    move(ev);
+    Module._web_button(bit, 1);
+    wake();
+  }
+  function up(ev) {
+    if (!running()) return;
+    let bit;
+    if (ev.pointerType === 'touch' || ev.pointerType === 'pen') {
+      if (ev.pointerId !== touchId) return;
+      touchId = null;
+      bit = 0;
+    } else {
+      bit = buttonBit[ev.button];
+      if (bit === undefined) return;
+    }
+    move(ev);
+    Module._web_button(bit, 0);
+    wake();
+  }
+  function cancel(ev) {
+    if (ev.pointerId === touchId) touchId = null;
+    release();
+  }
+  function release() {
+    if (!running()) return;
+    Module._web_release_buttons();
+    wake();
+  }
+  stage.addEventListener('pointerdown', down);
+  window.addEventListener('pointermove', move);
+  window.addEventListener('pointerup', up);
+  window.addEventListener('pointercancel', cancel);
+  window.addEventListener('blur', release);
+  stage.addEventListener('contextmenu', (ev) => ev.preventDefault());
+
+  // 0: the browser's key; 1: the program's; 2: the full-screen switch.
+  const encoder = new TextEncoder();
+  function sendKey(key, mods) {
+    const name = encoder.encode(key);
+    if (name.length >= 63) return 0;
+    const buffer = Module._web_key_buffer();
+    HEAPU8.set(name, buffer);
+    HEAPU8[buffer + name.length] = 0;
+    const answer = Module._web_key(buffer, mods);
+    if (answer) wake();
+    return answer;
+  }
+  window.addEventListener('keydown', (ev) => {
+    if (!running() || ev.isComposing) return;
+    const mods = (ev.shiftKey ? 1 : 0) | (ev.ctrlKey ? 2 : 0) | (ev.altKey ? 4 : 0) | (ev.metaKey ? 8 : 0) |
+                 (ev.getModifierState && ev.getModifierState('AltGraph') ? 16 : 0);
+    const answer = sendKey(ev.key, mods);
+    if (answer === 0) return;
+    ev.preventDefault();
+    if (answer === 2 && !ev.repeat) toggleFullscreen();
+  });
+  const touchKeys = document.querySelectorAll('.touch-key');
+  for (const button of touchKeys)
+    button.addEventListener('click', () => { if (running()) sendKey(button.dataset.key, 0); });
+  function showTouchKeys() { for (const button of touchKeys) button.hidden = false; }
+  if (window.matchMedia && matchMedia('(any-pointer: coarse)').matches) showTouchKeys();
+
+  // Sound. The tone generator is pulled from the audio callback; the audio is started on
+  // the first gesture, as browsers require, and suspended while nothing plays.
+  let audio = null, wantAudio = false;
+  function startAudio() {
+    if (audio) {
+      if (wantAudio && audio.state === 'suspended') audio.resume();
+      return;
+    }
+    const AudioContextType = window.AudioContext || window.webkitAudioContext;
+    if (!AudioContextType || !Module._web_audio_render) return;
+    try {
+      audio = new AudioContextType();
+    } catch (e) {
+      return;
+    }
+    const node = audio.createScriptProcessor(2048, 0, 1);
+    node.onaudioprocess = (ev) => {
+      const out = ev.outputBuffer.getChannelData(0);
+      const at = Module._web_audio_render(out.length, audio.sampleRate) >> 2;
+      out.set(HEAPF32.subarray(at, at + out.length));
+      page.samplesPulled += out.length;
+      if (page.audioTap) page.audioTap(out, audio.sampleRate);
+      wake();
+    };
+    node.connect(audio.destination);
+    audio.onstatechange = () => Module._web_audio_state(audio.state === 'running' ? 1 : 0);
+    Module._web_audio_state(audio.state === 'running' ? 1 : 0);
+    if (wantAudio) audio.resume(); else audio.suspend();
+  }
+  for (const type of ['pointerdown', 'mousedown', 'keydown', 'touchend'])
+    window.addEventListener(type, startAudio, true);
+  page.wantAudio = (on) => {
+    wantAudio = on;
+    if (!audio) return;
+    if (on) audio.resume(); else audio.suspend();
+  };
+
+  // The page around the canvas.
+  function toggleFullscreen() {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else if (stage.requestFullscreen) stage.requestFullscreen().catch(() => { });
+  }
+  const fullscreen = document.getElementById('fullscreen');
+  if (document.fullscreenEnabled) fullscreen.addEventListener('click', toggleFullscreen);
+  else fullscreen.hidden = true;
+  const help = document.getElementById('help');
+  const helpButton = document.getElementById('help-button');
+  helpButton.addEventListener('click', () => {
+    help.hidden = !help.hidden;
+    helpButton.setAttribute('aria-expanded', String(!help.hidden));
+  });
+
+  function showEnd(message) {
+    page.over = true;
+    document.getElementById('end-message').textContent = message;
+    document.getElementById('end').hidden = false;
+  }
+  document.getElementById('again').addEventListener('click', () => location.reload());
+  page.ended = (status) => {
+    page.status = status;
+    if (audio) audio.suspend();
+    showEnd('');
+  };
+  // A failure of the page itself (the program could not be loaded, say) is shown too,
+  // rather than a dead canvas.
+  function stopped(what) {
+    if (page.over) return;
+    let message = 'The program stopped: ' + what;
+    if (location.protocol === 'file:') message += '. The page has to come from a web server (make web-run), not a file.';
+    showEnd(message);
+  }
+  Module.onAbort = stopped;
+  window.addEventListener('error', (ev) => stopped(ev.message));
+  // The program's own loading leaves a failed download unreported; this one says so, and
+  // still loads from a server that gives .wasm files the wrong type.
+  Module.instantiateWasm = (imports, receive) => {
+    const file = 'tintavel.wasm';
+    const whole = () => fetch(file)
+      .then((r) => { if (!r.ok) throw new Error(`${file}: ${r.status} ${r.statusText}`); return r.arrayBuffer(); })
+      .then((bytes) => WebAssembly.instantiate(bytes, imports));
+    const loading = WebAssembly.instantiateStreaming
+      ? WebAssembly.instantiateStreaming(fetch(file), imports).catch(whole) : whole();
+    loading.then((r) => receive(r.instance, r.module), (e) => stopped(`cannot load ${file} (${e.message})`));
+    return {};
+  };
+  Module.printErr = (text) => console.error(text);
+})();
