@@ -47,6 +47,13 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     wakeTimer = setTimeout(wake, ms);
   });
 
+  // What the program waits for, under the screen and in the tab's title.
+  const statusLine = document.getElementById('status');
+  page.hint = (text) => {
+    statusLine.textContent = text;
+    document.title = text ? `TINTAVEL - ${text}` : 'TINTAVEL';
+  };
+
   page.present = (rgba) => {
     image.data.set(rgba);
     context.putImageData(image, 0, 0);

@@ -21,6 +21,7 @@ EM_JS(void, js_present, (const uint8_t* rgba), {
 EM_ASYNC_JS(void, js_wait, (int ms), { await Module.page.wait(ms); });
 EM_JS(void, js_want_audio, (int on), { Module.page.wantAudio(!!on); });
 EM_JS(void, js_ended, (int status), { Module.page.ended(status); });
+EM_JS(void, js_hint, (const char* hint), { Module.page.hint(UTF8ToString(hint)); });
 
 namespace platform {
 namespace {
@@ -59,6 +60,10 @@ class WebBackend final : public Backend {
   ToneGenerator& tones() override { return tones_; }
   bool quit_requested() override { return false; }
   bool mouse_present() override { return true; }
+  void set_host_status(const HostStatus& status) override {
+    status_ = status;
+    js_hint(status.hint.c_str());
+  }
 
   // The page's event handlers.
   int key(const char* key, unsigned modifiers);
@@ -79,6 +84,7 @@ class WebBackend final : public Backend {
   void update_audio(double now);
   int button_bits(double now);
 
+  HostStatus status_;
   DayClock day_clock_;
   double last_clock_read_ = 0;
   bool caps_lock_ = true;
