@@ -157,7 +157,9 @@ test('a session from the title to Quit colours, taps, times, draws and ends as t
     page.on('pageerror', (e) => errors.push(e.message));
     await page.goto(url);
     await page.waitForFunction(() => Module.page && Module.page.frames > 0, { timeout: 10000 });
-    assert.equal(await page.title(), 'TINTAVEL');
+    // The tab is named after the program, and says, as the status line does, what it waits for.
+    assert.equal(await page.title(), 'TINTAVEL - Press any key');
+    assert.equal(await page.$eval('#status', (e) => e.textContent), 'Press any key');
     assert.equal(await page.evaluate(() => Module.page.samplesPulled), 0, 'no audio before a gesture');
     // The browser keeps its shortcuts and the keys the program has no use for; the canvas
     // has no context menu.
