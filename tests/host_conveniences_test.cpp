@@ -21,14 +21,6 @@ const std::string kOpenCar = "move 340 80\npress\nwait 0.001\nrelease\nwait 0.2\
 // A dump with the pointer out of the canvas.
 std::string dump_line(const std::string& name) { return "move 600 340\nwait 0.1\ndump " + temp_path(name) + "\n"; }
 
-std::vector<std::string> lines_starting(const std::string& out, const std::string& word) {
-  std::vector<std::string> lines;
-  std::istringstream in(out);
-  for (std::string l; std::getline(in, l);)
-    if (l.rfind(word, 0) == 0) lines.push_back(l);
-  return lines;
-}
-
 // Sets an environment variable for one test; the headless runs inherit it.
 struct EnvVar {
   std::string name;

@@ -18,14 +18,6 @@ std::string tap(int x, int y) {
   return "move " + std::to_string(x) + " " + std::to_string(y) + "\npress\nwait 0.001\nrelease\nwait 0.1\n";
 }
 
-std::vector<std::string> lines_starting(const std::string& text, const std::string& start) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);)
-    if (l.rfind(start, 0) == 0) out.push_back(l);
-  return out;
-}
-
 // A folder of its own, and a data folder without pictures so the user's own stay out.
 class OwnPictures : public ::testing::Test {
  protected:

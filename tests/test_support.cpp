@@ -124,3 +124,11 @@ std::string cells_text(const uint8_t* pixels, int row, int column, int length, i
 std::string screen_text(int row, int column, int length) {
   return cells_text(screen().pages[0], row, column, length);
 }
+
+std::vector<std::string> lines_starting(const std::string& text, const std::string& start) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);)
+    if (l.rfind(start, 0) == 0) lines.push_back(l);
+  return lines;
+}

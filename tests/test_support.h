@@ -41,6 +41,8 @@ struct Dump {
 };
 Dump read_dump(const std::string& path);
 std::string read_file(const std::string& path);
+// The lines of `text` that begin with `start`, in order.
+std::vector<std::string> lines_starting(const std::string& text, const std::string& start);
 
 // The characters shown in `length` cells from (row, column), read back by matching each
 // cell's lit pixels (any colour but 0, or only `ink`) against the 8x8 glyphs; '?' where
