@@ -246,6 +246,10 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   function loadPictures() {
     const kMostBytes = 64 * 1024;
     const say = (name, why) => console.error(`tintavel: ${name}: ${why}`);
+    // A server that never answers must not keep the program from starting.
+    const kWaitMs = 10000;
+    const patience = () => (AbortSignal.timeout ? { signal: AbortSignal.timeout(kWaitMs) } : {});
+    const failure = (e) => `cannot be read (${e.name === 'TimeoutError' ? `no answer in ${kWaitMs / 1000} s` : e.message})`;
     const utf8 = new TextEncoder();
 
     // The body, or null when it holds more than `limit` bytes: a large file is never read whole.
@@ -293,7 +297,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     }
 
     function fetchFile(name) {
-      return fetch('pictures/' + encodeURIComponent(name)).then(async (r) => {
+      return fetch('pictures/' + encodeURIComponent(name), patience()).then(async (r) => {
         if (!r.ok) {
           say(name, `cannot be read (${r.status}${r.statusText ? ' ' + r.statusText : ''})`);
           return null;
@@ -302,13 +306,13 @@ var Module = typeof Module !== 'undefined' ? Module : {};
         if (!bytes) say(name, 'left out, larger than 64 KB');
         return bytes;
       }).catch((e) => {
-        say(name, `cannot be read (${e.message})`);
+        say(name, failure(e));
         return null;
       });
     }
 
     const fetched = new Map();  // name: the promise of its bytes, or of null
-    const names = fetch('pictures/index.json').then(async (r) => {
+    const names = fetch('pictures/index.json', patience()).then(async (r) => {
       if (!r.ok) return [];
       const bytes = await readUpTo(r, kMostBytes);
       let list = null;
@@ -327,7 +331,11 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       // Page 3 holds fifteen: those are fetched at once, any others only if one is refused.
       for (const name of sorted.slice(0, 15)) fetched.set(name, fetchFile(name));
       return sorted;
-    }).catch(() => []);
+    }).catch((e) => {
+      // No folder at all is the usual case, and says nothing.
+      if (e.name === 'TimeoutError') say('pictures/index.json', failure(e));
+      return [];
+    });
 
     let list = [], taken = null;
     page.pictures = {
