@@ -258,7 +258,8 @@ var Module = typeof Module !== 'undefined' ? Module : {};
         if (response.body) response.body.cancel().catch(() => { });
         return null;
       }
-      if (!response.body) {
+      // A plain body of a known, small size is read at once; any other only up to the limit.
+      if (!response.body || (response.headers.get('Content-Length') && !response.headers.get('Content-Encoding'))) {
         const bytes = new Uint8Array(await response.arrayBuffer());
         return bytes.length > limit ? null : bytes;
       }
@@ -283,7 +284,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
 
     // Only a plain name of a file in the folder: nothing that leads elsewhere.
     function refusal(name) {
-      if (typeof name !== 'string') return 'not a file name';
+      if (typeof name !== 'string') return 'left out, not a file name';
       if (/[/\\\x00-\x1f\x7f]/.test(name) || name.startsWith('.') || utf8.encode(name).length > 255)
         return 'left out, not the plain name of a file in pictures/';
       if (!name.endsWith('.tvpic')) return 'left out, not a .tvpic file';
@@ -324,7 +325,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       const kept = new Set();
       for (const name of list) {
         const why = refusal(name);
-        if (why) say(typeof name === 'string' ? name : JSON.stringify(name), why);
+        if (why) say(typeof name === 'string' ? name : String(JSON.stringify(name)).slice(0, 60), why);
         else kept.add(name);
       }
       const sorted = [...kept].sort(byName);
