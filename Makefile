@@ -48,13 +48,14 @@ package: release
 	cmake --build build --target package
 
 # The browser build: static files in build-web/. The glyph table comes from the native tree.
+# WEB_PICTURES=DIR also puts DIR's picture files in build-web/pictures/.
 # NodeSource's node does not look where Debian keeps emscripten's JS modules.
 EMENV = NODE_PATH=/usr/share/nodejs
 web: deps
 	@cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build build --target font_data -j $(JOBS) >/dev/null
 	@$(EMENV) emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=Release \
-	  -DFONT_CPP=$(CURDIR)/build/generated/font_data.cpp >/dev/null
+	  -DFONT_CPP=$(CURDIR)/build/generated/font_data.cpp -DWEB_PICTURES=$(abspath $(WEB_PICTURES)) >/dev/null
 	@$(EMENV) cmake --build build-web -j $(JOBS)
 
 web-run: web

@@ -239,4 +239,125 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     return {};
   };
   Module.printErr = (text) => console.error(text);
+
+  // Pictures of one's own: the files of the pictures/ folder beside the page that its
+  // index.json lists. They are fetched while the program downloads; the program takes them,
+  // in file-name order, before its title. Without the folder nothing is said.
+  function loadPictures() {
+    const kMostBytes = 64 * 1024;
+    const say = (name, why) => console.error(`tintavel: ${name}: ${why}`);
+    // A server that never answers must not keep the program from starting.
+    const kWaitMs = 10000;
+    const patience = () => (AbortSignal.timeout ? { signal: AbortSignal.timeout(kWaitMs) } : {});
+    const failure = (e) => `cannot be read (${e.name === 'TimeoutError' ? `no answer in ${kWaitMs / 1000} s` : e.message})`;
+    const utf8 = new TextEncoder();
+
+    // The body, or null when it holds more than `limit` bytes: a large file is never read whole.
+    async function readUpTo(response, limit) {
+      if (Number(response.headers.get('Content-Length')) > limit) {
+        if (response.body) response.body.cancel().catch(() => { });
+        return null;
+      }
+      // A plain body of a known, small size is read at once; any other only up to the limit.
+      if (!response.body || (response.headers.get('Content-Length') && !response.headers.get('Content-Encoding'))) {
+        const bytes = new Uint8Array(await response.arrayBuffer());
+        return bytes.length > limit ? null : bytes;
+      }
+      const reader = response.body.getReader();
+      const parts = [];
+      let size = 0;
+      for (;;) {
+        const { done, value } = await reader.read();
+        if (done) break;
+        size += value.length;
+        if (size > limit) {
+          reader.cancel().catch(() => { });
+          return null;
+        }
+        parts.push(value);
+      }
+      const bytes = new Uint8Array(size);
+      let at = 0;
+      for (const part of parts) { bytes.set(part, at); at += part.length; }
+      return bytes;
+    }
+
+    // Only a plain name of a file in the folder: nothing that leads elsewhere.
+    function refusal(name) {
+      if (typeof name !== 'string') return 'left out, not a file name';
+      if (/[/\\\x00-\x1f\x7f]/.test(name) || name.startsWith('.') || utf8.encode(name).length > 255)
+        return 'left out, not the plain name of a file in pictures/';
+      if (!name.endsWith('.tvpic')) return 'left out, not a .tvpic file';
+      return '';
+    }
+    // The desktop's order: by the names' bytes, which is their code points' order.
+    function byName(a, b) {
+      const x = Array.from(a, (c) => c.codePointAt(0)), y = Array.from(b, (c) => c.codePointAt(0));
+      for (let i = 0; i < x.length && i < y.length; i++) if (x[i] !== y[i]) return x[i] - y[i];
+      return x.length - y.length;
+    }
+
+    function fetchFile(name) {
+      return fetch('pictures/' + encodeURIComponent(name), patience()).then(async (r) => {
+        if (!r.ok) {
+          say(name, `cannot be read (${r.status}${r.statusText ? ' ' + r.statusText : ''})`);
+          return null;
+        }
+        const bytes = await readUpTo(r, kMostBytes);
+        if (!bytes) say(name, 'left out, larger than 64 KB');
+        return bytes;
+      }).catch((e) => {
+        say(name, failure(e));
+        return null;
+      });
+    }
+
+    const fetched = new Map();  // name: the promise of its bytes, or of null
+    const names = fetch('pictures/index.json', patience()).then(async (r) => {
+      if (!r.ok) return [];
+      const bytes = await readUpTo(r, kMostBytes);
+      let list = null;
+      try { list = JSON.parse(new TextDecoder().decode(bytes)); } catch (e) { }
+      if (!bytes || !Array.isArray(list)) {
+        say('pictures/index.json', 'left out, not a list of file names');
+        return [];
+      }
+      const kept = new Set();
+      for (const name of list) {
+        const why = refusal(name);
+        if (why) say(typeof name === 'string' ? name : String(JSON.stringify(name)).slice(0, 60), why);
+        else kept.add(name);
+      }
+      const sorted = [...kept].sort(byName);
+      // Page 3 holds fifteen: those are fetched at once, any others only if one is refused.
+      for (const name of sorted.slice(0, 15)) fetched.set(name, fetchFile(name));
+      return sorted;
+    }).catch((e) => {
+      // No folder at all is the usual case, and says nothing.
+      if (e.name === 'TimeoutError') say('pictures/index.json', failure(e));
+      return [];
+    });
+
+    let list = [], taken = null;
+    page.pictures = {
+      count: async () => (list = await names).length,
+      name: (i, to, room) => {
+        const bytes = utf8.encode(list[i]).subarray(0, room);
+        HEAPU8.set(bytes, to);
+        return bytes.length;
+      },
+      fetch: async (i) => {
+        const name = list[i];
+        const bytes = await (fetched.get(name) || fetchFile(name));
+        fetched.delete(name);
+        taken = bytes;
+        return bytes ? bytes.length : -1;
+      },
+      take: (to) => {
+        HEAPU8.set(taken, to);
+        taken = null;
+      },
+    };
+  }
+  loadPictures();
 })();

@@ -13,6 +13,7 @@ const types = {
   '.wasm': 'application/wasm',
   '.png': 'image/png',
   '.json': 'application/json',
+  '.tvpic': 'text/plain; charset=utf-8',
 };
 
 // Resolves once listening, with { server, url }.

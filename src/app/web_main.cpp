@@ -1,12 +1,50 @@
-// The browser's entry: the program on the page's backend, then the page offers another run.
+// The browser's entry: the pictures of one's own that the page found, the program on the
+// page's backend, then the page offers another run.
+#include <emscripten.h>
+
+#include <string>
+
+#include "pictures/own_pictures.h"
 #include "platform/web/web_backend.h"
 #include "services/machine.h"
 #include "workspace/program.h"
+
+// The page's side (web/page.js): it fetched the pictures/ folder's files while the program
+// downloaded, and refused on the console those it would not hand over.
+EM_ASYNC_JS(int, js_picture_count, (), { return await Module.page.pictures.count(); });
+EM_JS(int, js_picture_name, (int i, char* to, int room), { return Module.page.pictures.name(i, to, room); });
+EM_ASYNC_JS(int, js_picture_fetch, (int i), { return await Module.page.pictures.fetch(i); });
+EM_JS(void, js_picture_take, (char* to), { Module.page.pictures.take(to); });
+
+namespace {
+
+// In file-name order, as on the desktop: a file is fetched only while page 3 has room, so
+// a refused one makes way for the next.
+void load_page_pictures() {
+  const int count = js_picture_count();
+  for (int i = 0; i < count; ++i) {
+    char name[256];
+    const int length = js_picture_name(i, name, sizeof name);
+    const std::string shown(name, static_cast<size_t>(length));
+    if (own_picture_count() >= kMaxOwnPictures) {
+      add_own_picture(shown, "");  // only says it is left out
+      continue;
+    }
+    const int size = js_picture_fetch(i);
+    if (size < 0) continue;
+    std::string text(static_cast<size_t>(size), '\0');
+    js_picture_take(text.data());
+    add_own_picture(shown, text);
+  }
+}
+
+}  // namespace
 
 int main() {
   // The page's handlers keep calling in after the run, so the backend is never destroyed.
   static std::unique_ptr<platform::Backend> web = platform::make_web_backend();
   attach_backend(web.get());
+  load_page_pictures();
   int status = run_program();
   platform::web_program_ended(status);
   return status;

@@ -8,23 +8,11 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { start, open, pagePoint } from './browser.mjs';
+import { start, pagePoint, sleep, dumpToRgb, canvasRgb, pixel, until, differences, leaveTitle } from './browser.mjs';
 
 const webDir = process.env.WEB_DIR;
 const runner = process.env.TINTAVEL_BIN;
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// The screen as the user sees it, 0xRRGGBB per pixel, from a headless dump.
-function egaRgb(v) {
-  const level = (hi, lo) => ((v >> hi) & 1) * 170 + ((v >> lo) & 1) * 85;
-  return (level(2, 5) << 16) | (level(1, 4) << 8) | level(0, 3);
-}
-function dumpToRgb(bytes) {
-  const palette = bytes.subarray(640 * 350, 640 * 350 + 16);
-  const rgb = new Uint32Array(640 * 350);
-  for (let i = 0; i < rgb.length; i++) rgb[i] = egaRgb(palette[bytes[i] & 15]);
-  return rgb;
-}
 
 // The session, step by step, as the headless runner's script and as browser actions.
 const kEsc = 'Escape';
@@ -69,39 +57,8 @@ function headlessScript(dir) {
   return lines.join('\n') + '\n';
 }
 
-async function canvasRgb(page) {
-  return new Uint32Array(await page.evaluate(() => {
-    const d = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 350).data;
-    const out = new Array(640 * 350);
-    for (let i = 0; i < out.length; i++) out[i] = (d[4 * i] << 16) | (d[4 * i + 1] << 8) | d[4 * i + 2];
-    return out;
-  }));
-}
-const pixel = async (page, x, y) => (await canvasRgb(page))[y * 640 + x];
 
-async function until(what, check, ms = 8000) {
-  const end = Date.now() + ms;
-  for (;;) {
-    const r = await check();
-    if (r === true) return;
-    if (Date.now() > end) assert.fail(`${what}: ${r}`);
-    await sleep(100);
-  }
-}
 
-// The canvas and the palette panel (rows 29 to 300, every column) against the runner's dump.
-function differences(shown, expected) {
-  let count = 0, first = '';
-  for (let y = 29; y <= 300; y++)
-    for (let x = 0; x < 640; x++) {
-      const i = y * 640 + x;
-      if (shown[i] !== expected[i]) {
-        if (!count) first = `first at (${x}, ${y}): ${shown[i].toString(16)} instead of ${expected[i].toString(16)}`;
-        count++;
-      }
-    }
-  return count ? `${count} pixels differ, ${first}` : true;
-}
 
 // Frequencies of the sounding stretches in the samples, from their zero crossings.
 function toneFrequencies(samples, rate) {
@@ -127,15 +84,6 @@ before(async () => {
 });
 after(async () => { if (close) await close(); });
 
-// Leaves the title with `press` (a key each time) until the chooser's blue shows.
-async function leaveTitle(page, press) {
-  await until('the chooser after the title', async () => {
-    if (await pixel(page, 300, 345) === 0x0000aa) return true;
-    await press();
-    await sleep(300);
-    return 'the title is still showing';
-  }, 20000);
-}
 
 test('a session from the title to Quit colours, taps, times, draws and ends as the headless runner does', async () => {
   assert.ok(runner && existsSync(runner), `no native program at ${runner}`);
