@@ -216,6 +216,13 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   function watchPads() { if (!padFrame) padFrame = requestAnimationFrame(readPads); }
   window.addEventListener('gamepadconnected', watchPads);
   window.addEventListener('gamepaddisconnected', watchPads);
+  // A hidden page has no animation frames: what the pads held would be held on.
+  document.addEventListener('visibilitychange', () => {
+    if (!document.hidden || padSent === '0,0,0' || !running()) return;
+    padSent = '0,0,0';
+    Module._web_gamepad(0, 0, 0);
+    wake();
+  });
 
   // Sound. The tone generator is pulled from the audio callback; the audio is started on
   // the first gesture, as browsers require, and suspended while nothing plays.

@@ -406,3 +406,76 @@ test('undo, redo, the hints and the saved picture work in the browser', async ()
     rmSync(tmp, { recursive: true, force: true });
   }
 });
+
+// ?keyboard-pointer: the arrows move the pointer and Enter clicks, but only where the
+// program reads no keys (the title takes the arrow as its own key). A gamepad's stick
+// moves it and its A button clicks.
+test('the keyboard pointer and a gamepad steer the pointer and click', async () => {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1024, height: 768 });
+  await page.evaluateOnNewDocument(() => {
+    const pad = { connected: true, index: 0, id: 'test pad', mapping: 'standard', axes: [0, 0, 0, 0],
+                  buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })) };
+    window.testPad = pad;
+    navigator.getGamepads = () => [pad];
+  });
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(`${url}?keyboard-pointer`);
+  await page.waitForFunction(() => Module.page && Module.page.frames > 0, { timeout: 10000 });
+  await leaveTitle(page, () => page.keyboard.press('ArrowRight'));
+
+  // Where the pointer is drawn: the left and top of what differs from the frame with the
+  // pointer parked, away from where it was parked.
+  await page.mouse.move(...(await pagePoint(page, ...kPark)));
+  await sleep(300);
+  const parked = await canvasRgb(page);
+  const pointerAt = async () => {
+    const shown = await canvasRgb(page);
+    let x0 = 640, y0 = 350;
+    for (let y = 0; y < 300; y++)
+      for (let x = 0; x < 560; x++)
+        if (shown[y * 640 + x] !== parked[y * 640 + x]) { x0 = Math.min(x0, x); y0 = Math.min(y0, y); }
+    return [x0, y0];
+  };
+  await page.mouse.move(...(await pagePoint(page, 300, 100)));
+  await sleep(300);
+  const [x1, y1] = await pointerAt();
+  await page.keyboard.down('ArrowRight');
+  await sleep(400);
+  await page.keyboard.up('ArrowRight');
+  await sleep(200);
+  const [x2, y2] = await pointerAt();
+  assert.ok(x2 - x1 >= 10 && y2 === y1, `the held arrow moves the pointer from ${x1},${y1} to ${x2},${y2}`);
+
+  await page.evaluate(() => { window.testPad.axes[1] = 1; window.dispatchEvent(new Event('gamepadconnected')); });
+  await sleep(300);
+  await page.evaluate(() => { window.testPad.axes[1] = 0; });
+  await sleep(200);
+  const [x3, y3] = await pointerAt();
+  assert.ok(y3 - y2 >= 10 && x3 === x2, `the stick moves the pointer from ${x2},${y2} to ${x3},${y3}`);
+
+  // A on the car's thumbnail opens it; Enter on a crayon picks it and in the picture fills.
+  const press = async (how) => {
+    if (how === 'A') {
+      await page.evaluate(() => { window.testPad.buttons[0] = { pressed: true, value: 1 }; });
+      await sleep(100);
+      await page.evaluate(() => { window.testPad.buttons[0] = { pressed: false, value: 0 }; });
+    } else {
+      await page.keyboard.press('Enter', { delay: 60 });
+    }
+    await sleep(600);
+  };
+  await page.mouse.move(...(await pagePoint(page, 340, 80)));
+  const frame = await pixel(page, 60, 52);  // the first thumbnail's frame
+  await press('A');
+  await until('the car opened', async () => (await pixel(page, 60, 52)) !== frame || 'still choosing');
+  await page.mouse.move(...(await pagePoint(page, 522, 75)));
+  await press('Enter');
+  await page.mouse.move(...(await pagePoint(page, 380, 190)));
+  const before = await pixel(page, 385, 195);
+  await press('Enter');
+  await until('Enter fills', async () => (await pixel(page, 385, 195)) !== before || 'unchanged');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
