@@ -291,12 +291,7 @@ test('undo, redo, the hints and the saved picture work in the browser', async ()
   const cdp = await browser.target().createCDPSession();
   try {
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: tmp, eventsEnabled: true });
-    const page = await browser.newPage();
-    await page.setViewport({ width: 1024, height: 768, hasTouch: true });
-    const errors = [];
-    page.on('pageerror', (e) => errors.push(e.message));
-    await page.goto(url);
-    await page.waitForFunction(() => Module.page && Module.page.frames > 0, { timeout: 10000 });
+    const { page, errors } = await open(browser, url, { width: 1024, height: 768, hasTouch: true });
     const status = () => page.$eval('#status', (e) => e.textContent);
 
     // The host's keys are the page's, never the browser's, and never the program's keys:
