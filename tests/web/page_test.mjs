@@ -403,8 +403,8 @@ test('undo, redo, the hints and the saved picture work in the browser', async ()
 });
 
 // ?keyboard-pointer: the arrows move the pointer and Enter clicks, but only where the
-// program reads no keys (the title takes the arrow as its own key). A gamepad's stick
-// moves it and its A button clicks.
+// program reads no keys (the title takes the arrow as its own key). A gamepad's stick and
+// D-pad move it and its A button clicks.
 test('the keyboard pointer and a gamepad steer the pointer and click', async () => {
   const page = await browser.newPage();
   await page.setViewport({ width: 1024, height: 768 });
@@ -449,6 +449,12 @@ test('the keyboard pointer and a gamepad steer the pointer and click', async () 
   await sleep(200);
   const [x3, y3] = await pointerAt();
   assert.ok(y3 - y2 >= 10 && x3 === x2, `the stick moves the pointer from ${x2},${y2} to ${x3},${y3}`);
+  await page.evaluate(() => { window.testPad.buttons[14] = { pressed: true, value: 1 }; });  // the D-pad's left
+  await sleep(300);
+  await page.evaluate(() => { window.testPad.buttons[14] = { pressed: false, value: 0 }; });
+  await sleep(200);
+  const [x4, y4] = await pointerAt();
+  assert.ok(x3 - x4 >= 10 && y4 === y3, `the D-pad moves the pointer from ${x3},${y3} to ${x4},${y4}`);
 
   // A on the car's thumbnail opens it; Enter on a crayon picks it and in the picture fills.
   const press = async (how) => {
