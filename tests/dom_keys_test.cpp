@@ -47,6 +47,22 @@ TEST(DomKeys, LeaveTheBrowsersShortcutsAndUnusedKeysToIt) {
   for (const Case& c : cases) EXPECT_FALSE(dom_key_text(c.key, c.mod, true).handled) << c.key << " mod " << c.mod;
 }
 
+TEST(DomKeys, CtrlZYAndSAreTheHostsUndoRedoAndSave) {
+  struct Case {
+    const char* key;
+    unsigned mod;
+    HostKey host;
+  } cases[] = {
+      {"z", kCtrl, HostKey::Undo},          {"Z", kCtrl | kShift, HostKey::Redo}, {"y", kCtrl, HostKey::Redo},
+      {"Z", kCtrl, HostKey::Undo},  // Caps Lock
+      {"s", kCtrl, HostKey::Save},          {"z", kMeta, HostKey::Undo},          {"Z", kMeta | kShift, HostKey::Redo},
+      {"z", 0, HostKey::None},              {"Y", kCtrl | kShift, HostKey::None}, {"z", kCtrl | kAlt, HostKey::None},
+      {"z", kCtrl | kAltGraph, HostKey::None}, {"z", kCtrl | kMeta, HostKey::None}, {"r", kCtrl, HostKey::None},
+      {"ArrowLeft", kCtrl, HostKey::None},
+  };
+  for (const Case& c : cases) EXPECT_EQ(host_key(c.key, c.mod), c.host) << c.key << " mod " << c.mod;
+}
+
 TEST(DomKeys, F11AndAltEnterSwitchTheFullScreen) {
   EXPECT_TRUE(is_fullscreen_toggle("F11", 0));
   EXPECT_TRUE(is_fullscreen_toggle("Enter", kAlt));

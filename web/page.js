@@ -47,12 +47,42 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     wakeTimer = setTimeout(wake, ms);
   });
 
-  // What the program waits for, under the screen and in the tab's title.
+  // What the program waits for, under the screen and in the tab's title; for a few seconds
+  // after Ctrl+S, what was saved instead.
   const statusLine = document.getElementById('status');
-  page.hint = (text) => {
-    statusLine.textContent = text;
+  let hintText = '', savedText = '', savedTimer = 0;
+  function showStatus() {
+    const text = savedText || hintText;
+    statusLine.textContent = text || 'TINTAVEL';
     document.title = text ? `TINTAVEL - ${text}` : 'TINTAVEL';
+  }
+  page.hint = (text) => {
+    hintText = text;
+    showStatus();
   };
+
+  // Ctrl+S: the picture's RGBA pixels offered as a PNG download named `name`.
+  page.save = (rgba, width, height, name) => {
+    const sheet = document.createElement('canvas');
+    sheet.width = width;
+    sheet.height = height;
+    sheet.getContext('2d').putImageData(new ImageData(rgba, width, height), 0, 0);
+    sheet.toBlob((blob) => {
+      if (!blob) return;
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(blob);
+      link.download = name;
+      link.click();
+      setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+      savedText = `Saved: ${name}`;
+      clearTimeout(savedTimer);
+      savedTimer = setTimeout(() => { savedText = ''; showStatus(); }, 4000);
+      showStatus();
+    }, 'image/png');
+  };
+
+  // ?keyboard-pointer: the arrows and Enter steer the pointer where the program reads no keys.
+  page.keyboardPointer = new URLSearchParams(location.search).has('keyboard-pointer');
 
   page.present = (rgba) => {
     image.data.set(rgba);
@@ -128,30 +158,71 @@ var Module = typeof Module !== 'undefined' ? Module : {};
 
   // 0: the browser's key; 1: the program's; 2: the full-screen switch.
   const encoder = new TextEncoder();
-  function sendKey(key, mods) {
+  function sendKey(key, mods, repeat = false, up = false) {
     const name = encoder.encode(key);
     if (name.length >= 63) return 0;
     const buffer = Module._web_key_buffer();
     HEAPU8.set(name, buffer);
     HEAPU8[buffer + name.length] = 0;
-    const answer = Module._web_key(buffer, mods);
+    const answer = up ? Module._web_key_up(buffer, mods) : Module._web_key(buffer, mods, repeat ? 1 : 0);
     if (answer) wake();
     return answer;
   }
+  const modifiers = (ev) => (ev.shiftKey ? 1 : 0) | (ev.ctrlKey ? 2 : 0) | (ev.altKey ? 4 : 0) | (ev.metaKey ? 8 : 0) |
+                            (ev.getModifierState && ev.getModifierState('AltGraph') ? 16 : 0);
   window.addEventListener('keydown', (ev) => {
     if (!running() || ev.isComposing) return;
-    const mods = (ev.shiftKey ? 1 : 0) | (ev.ctrlKey ? 2 : 0) | (ev.altKey ? 4 : 0) | (ev.metaKey ? 8 : 0) |
-                 (ev.getModifierState && ev.getModifierState('AltGraph') ? 16 : 0);
-    const answer = sendKey(ev.key, mods);
+    const answer = sendKey(ev.key, modifiers(ev), ev.repeat);
     if (answer === 0) return;
     ev.preventDefault();
     if (answer === 2 && !ev.repeat) toggleFullscreen();
+  });
+  // Only the keyboard pointer's keys are held: the program itself reads presses alone.
+  window.addEventListener('keyup', (ev) => {
+    if (!page.keyboardPointer || !running()) return;
+    if (sendKey(ev.key, modifiers(ev), false, true)) ev.preventDefault();
   });
   const touchKeys = document.querySelectorAll('.touch-key');
   for (const button of touchKeys)
     button.addEventListener('click', () => { if (running()) sendKey(button.dataset.key, 0); });
   function showTouchKeys() { for (const button of touchKeys) button.hidden = false; }
   if (window.matchMedia && matchMedia('(any-pointer: coarse)').matches) showTouchKeys();
+
+  // Gamepads, read on every animation frame while one is connected, so that an idle page
+  // stays idle. All of them together are one: any button, the stick pushed furthest.
+  let padFrame = 0, padSent = '0,0,0';
+  function readPads() {
+    padFrame = 0;
+    const pads = navigator.getGamepads ? Array.from(navigator.getGamepads()).filter((p) => p && p.connected) : [];
+    let x = 0, y = 0, bits = 0;
+    for (const pad of pads) {
+      const held = (i) => pad.buttons[i] && pad.buttons[i].pressed;
+      // A, B, then the D-pad's up, down, left and right in the standard layout.
+      [0, 1, 12, 13, 14, 15].forEach((b, i) => { if (held(b)) bits |= 1 << i; });
+      const ax = pad.axes[0] || 0, ay = pad.axes[1] || 0;
+      if (Math.hypot(ax, ay) > Math.hypot(x, y)) { x = ax; y = ay; }
+    }
+    // The stick trembles; a hundredth is finer than anyone steers.
+    x = Math.round(x * 100) / 100;
+    y = Math.round(y * 100) / 100;
+    const state = `${x},${y},${bits}`;
+    if (state !== padSent && running()) {
+      padSent = state;
+      Module._web_gamepad(x, y, bits);
+      wake();
+    }
+    if (pads.length) padFrame = requestAnimationFrame(readPads);
+  }
+  function watchPads() { if (!padFrame) padFrame = requestAnimationFrame(readPads); }
+  window.addEventListener('gamepadconnected', watchPads);
+  window.addEventListener('gamepaddisconnected', watchPads);
+  // A hidden page has no animation frames: what the pads held would be held on.
+  document.addEventListener('visibilitychange', () => {
+    if (!document.hidden || padSent === '0,0,0' || !running()) return;
+    padSent = '0,0,0';
+    Module._web_gamepad(0, 0, 0);
+    wake();
+  });
 
   // Sound. The tone generator is pulled from the audio callback; the audio is started on
   // the first gesture, as browsers require, and suspended while nothing plays.

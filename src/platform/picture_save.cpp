@@ -11,13 +11,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/compose.h"
 #include "platform/png_writer.h"
 
 namespace platform {
 namespace {
-
-constexpr int kPixelWidth = 2;
 
 std::string home_folder() {
   const char* home = std::getenv("HOME");
@@ -53,32 +50,6 @@ std::string xdg_pictures_folder(const std::string& home) {
 }
 
 }  // namespace
-
-Image picture_image(const Display& d, const Area& area) {
-  Image img;
-  if (area.w <= 0 || area.h <= 0 || area.x < 0 || area.y < 0 || area.x + area.w > kWidth ||
-      area.y + area.h > kHeight)
-    return img;
-  img.width = area.w * kPixelWidth;
-  img.height = (area.h * kPixelWidth * 480 + 175) / 350;
-  img.rgb.resize(static_cast<size_t>(img.width) * img.height);
-  uint32_t lut[16];
-  for (int i = 0; i < 16; ++i) lut[i] = 0xFF000000u | ega_rgb(d.palette[i] & 63);
-  for (int oy = 0; oy < img.height; ++oy) {
-    // The source row under the output row's centre, as the window's nearest scaling takes it.
-    int y = area.y + (2 * oy + 1) * area.h / (2 * img.height);
-    const uint8_t* src = d.pixels + y * kWidth + area.x;
-    uint32_t* out = img.rgb.data() + static_cast<size_t>(oy) * img.width;
-    for (int ox = 0; ox < img.width; ++ox) out[ox] = lut[src[ox / kPixelWidth] & 15];
-  }
-  return img;
-}
-
-std::string picture_file_stem(const std::string& picture, const std::tm& when) {
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &when);
-  return (picture.empty() ? std::string("picture") : picture) + "-" + stamp;
-}
 
 std::string saved_pictures_folder() {
   std::string home = home_folder();

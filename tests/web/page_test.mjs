@@ -5,7 +5,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { start, pagePoint, sleep, dumpToRgb, canvasRgb, pixel, until, differences, leaveTitle } from './browser.mjs';
@@ -228,6 +228,203 @@ test('without sound output a tune still takes its time and ends', async () => {
   // 0.3 s of pause and 0.23 s of tune; the rest is the browser's and the test's own time.
   assert.ok(took > 450 && took < 3000, `the other page after ${took} ms`);
   assert.equal(await page.evaluate(() => Module.page.samplesPulled), 0);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+// Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z undo and redo fills (a click's and a tap's), the status
+// line says what the timer entry waits for, and Ctrl+S offers the picture as a PNG.
+test('undo, redo, the hints and the saved picture work in the browser', async () => {
+  const tmp = mkdtempSync(join(tmpdir(), 'tintavel-web-save-'));
+  const cdp = await browser.target().createCDPSession();
+  try {
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: tmp, eventsEnabled: true });
+    const { page, errors } = await open(browser, url, { width: 1024, height: 768, hasTouch: true });
+    const status = () => page.$eval('#status', (e) => e.textContent);
+
+    // The host's keys are the page's, never the browser's, and never the program's keys:
+    // the title, which any key ends, stays.
+    const taken = await page.evaluate(() => [{ key: 'z' }, { key: 'y' }, { key: 'Z', shiftKey: true }, { key: 's' }]
+      .map((k) => {
+        const e = new KeyboardEvent('keydown', { ...k, ctrlKey: true, cancelable: true });
+        window.dispatchEvent(e);
+        return e.defaultPrevented;
+      }));
+    assert.deepEqual(taken, [true, true, true, true]);
+    await sleep(300);
+    assert.equal(await status(), 'Press any key');
+    assert.notEqual(await pixel(page, 300, 345), 0x0000aa, 'the title is still showing');
+
+    await leaveTitle(page, () => page.keyboard.press(kEsc));
+    assert.equal(await status(), 'TINTAVEL');
+    assert.equal(await page.title(), 'TINTAVEL');
+    const to = (x, y) => pagePoint(page, x, y);
+    const click = async (x, y) => {
+      await page.mouse.move(...(await to(x, y)));
+      await page.mouse.down();
+      await sleep(60);
+      await page.mouse.up();
+      await sleep(400);
+    };
+    const park = async () => page.mouse.move(...(await to(...kPark)));
+    const settled = async (what, expected) => { await park(); await until(what, async () => differences(await canvasRgb(page), expected)); };
+    // The timer entry takes every key, and says so.
+    await click(580, 315);
+    await until('the timer entry\'s hint', async () =>
+      (await status()) === 'Type the minutes (1 to 45), then Enter' || await status());
+    assert.equal(await page.title(), 'TINTAVEL - Type the minutes (1 to 45), then Enter');
+    await page.keyboard.type('9');
+    await page.keyboard.press('Enter');
+    await until('the chooser\'s hint', async () => (await status()) === 'TINTAVEL' || await status());
+    await click(340, 80);  // the car
+    await click(522, 75);  // the first crayon
+    await park();
+    await sleep(300);
+    const blank = await canvasRgb(page);
+    await click(380, 190);
+    await park();
+    await until('the click fills', async () => differences(await canvasRgb(page), blank) !== true || 'unchanged');
+    const clicked = await canvasRgb(page);
+    await page.touchscreen.tap(...(await to(250, 140)));
+    await park();
+    await until('the tap fills', async () => differences(await canvasRgb(page), clicked) !== true || 'unchanged');
+    const tapped = await canvasRgb(page);
+
+    const ctrl = async (key, shift = false) => {
+      await page.keyboard.down('Control');
+      if (shift) await page.keyboard.down('Shift');
+      await page.keyboard.press(key);
+      if (shift) await page.keyboard.up('Shift');
+      await page.keyboard.up('Control');
+    };
+    await ctrl('z');
+    await settled('Ctrl+Z takes the tap back', clicked);
+    await ctrl('z');
+    await settled('a second Ctrl+Z takes the click back', blank);
+    await ctrl('y');
+    await settled('Ctrl+Y brings the click back', clicked);
+    await ctrl('Z', true);
+    await settled('Ctrl+Shift+Z brings the tap back', tapped);
+
+    // The PNG: the canvas inside the car's frame, each pixel two wide and 480/350 high.
+    await ctrl('s');
+    let name = '';
+    await until('the download', async () => {
+      const files = readdirSync(tmp).filter((f) => f.endsWith('.png'));
+      if (files.length) name = files[0];
+      return !!name || 'no PNG in the download folder';
+    });
+    assert.match(name, /^car-\d{4}-\d\d-\d\d-\d{6}\.png$/);
+    assert.equal(await status(), `Saved: ${name}`);
+    assert.equal(await page.title(), `TINTAVEL - Saved: ${name}`);
+    const png = readFileSync(join(tmp, name)).toString('base64');
+    const mismatch = await page.evaluate(async (png) => {
+      const img = new Image();
+      img.src = `data:image/png;base64,${png}`;
+      await img.decode();
+      const c = document.createElement('canvas');
+      c.width = img.width;
+      c.height = img.height;
+      const g = c.getContext('2d');
+      g.drawImage(img, 0, 0);
+      const saved = g.getImageData(0, 0, c.width, c.height).data;
+      const shown = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 350).data;
+      const area = { x: 15, y: 29, w: 483, h: 269 };
+      if (c.width !== area.w * 2 || c.height !== 738) return `${c.width}x${c.height}`;
+      for (let oy = 0; oy < c.height; oy++)
+        for (let ox = 0; ox < c.width; ox++) {
+          const y = area.y + Math.floor((2 * oy + 1) * area.h / (2 * c.height));
+          const s = 4 * (y * 640 + area.x + (ox >> 1)), o = 4 * (oy * c.width + ox);
+          for (let k = 0; k < 3; k++) if (saved[o + k] !== shown[s + k]) return `differs at (${ox}, ${oy})`;
+        }
+      return '';
+    }, png);
+    assert.equal(mismatch, '');
+
+    assert.deepEqual(errors, []);
+    await page.close();
+  } finally {
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'default' }).catch(() => { });
+    await cdp.detach().catch(() => { });
+    rmSync(tmp, { recursive: true, force: true });
+  }
+});
+
+// ?keyboard-pointer: the arrows move the pointer and Enter clicks, but only where the
+// program reads no keys (the title takes the arrow as its own key). A gamepad's stick and
+// D-pad move it and its A button clicks.
+test('the keyboard pointer and a gamepad steer the pointer and click', async () => {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1024, height: 768 });
+  await page.evaluateOnNewDocument(() => {
+    const pad = { connected: true, index: 0, id: 'test pad', mapping: 'standard', axes: [0, 0, 0, 0],
+                  buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })) };
+    window.testPad = pad;
+    navigator.getGamepads = () => [pad];
+  });
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(`${url}?keyboard-pointer`);
+  await page.waitForFunction(() => Module.page && Module.page.frames > 0, { timeout: 10000 });
+  await leaveTitle(page, () => page.keyboard.press('ArrowRight'));
+
+  // Where the pointer is drawn: the left and top of what differs from the frame with the
+  // pointer parked, away from where it was parked.
+  await page.mouse.move(...(await pagePoint(page, ...kPark)));
+  await sleep(300);
+  const parked = await canvasRgb(page);
+  const pointerAt = async () => {
+    const shown = await canvasRgb(page);
+    let x0 = 640, y0 = 350;
+    for (let y = 0; y < 300; y++)
+      for (let x = 0; x < 560; x++)
+        if (shown[y * 640 + x] !== parked[y * 640 + x]) { x0 = Math.min(x0, x); y0 = Math.min(y0, y); }
+    return [x0, y0];
+  };
+  await page.mouse.move(...(await pagePoint(page, 300, 100)));
+  await sleep(300);
+  const [x1, y1] = await pointerAt();
+  await page.keyboard.down('ArrowRight');
+  await sleep(400);
+  await page.keyboard.up('ArrowRight');
+  await sleep(200);
+  const [x2, y2] = await pointerAt();
+  assert.ok(x2 - x1 >= 10 && y2 === y1, `the held arrow moves the pointer from ${x1},${y1} to ${x2},${y2}`);
+
+  await page.evaluate(() => { window.testPad.axes[1] = 1; window.dispatchEvent(new Event('gamepadconnected')); });
+  await sleep(300);
+  await page.evaluate(() => { window.testPad.axes[1] = 0; });
+  await sleep(200);
+  const [x3, y3] = await pointerAt();
+  assert.ok(y3 - y2 >= 10 && x3 === x2, `the stick moves the pointer from ${x2},${y2} to ${x3},${y3}`);
+  await page.evaluate(() => { window.testPad.buttons[14] = { pressed: true, value: 1 }; });  // the D-pad's left
+  await sleep(300);
+  await page.evaluate(() => { window.testPad.buttons[14] = { pressed: false, value: 0 }; });
+  await sleep(200);
+  const [x4, y4] = await pointerAt();
+  assert.ok(x3 - x4 >= 10 && y4 === y3, `the D-pad moves the pointer from ${x3},${y3} to ${x4},${y4}`);
+
+  // A on the car's thumbnail opens it; Enter on a crayon picks it and in the picture fills.
+  const press = async (how) => {
+    if (how === 'A') {
+      await page.evaluate(() => { window.testPad.buttons[0] = { pressed: true, value: 1 }; });
+      await sleep(100);
+      await page.evaluate(() => { window.testPad.buttons[0] = { pressed: false, value: 0 }; });
+    } else {
+      await page.keyboard.press('Enter', { delay: 60 });
+    }
+    await sleep(600);
+  };
+  await page.mouse.move(...(await pagePoint(page, 340, 80)));
+  const frame = await pixel(page, 60, 52);  // the first thumbnail's frame
+  await press('A');
+  await until('the car opened', async () => (await pixel(page, 60, 52)) !== frame || 'still choosing');
+  await page.mouse.move(...(await pagePoint(page, 522, 75)));
+  await press('Enter');
+  await page.mouse.move(...(await pagePoint(page, 380, 190)));
+  const before = await pixel(page, 385, 195);
+  await press('Enter');
+  await until('Enter fills', async () => (await pixel(page, 385, 195)) !== before || 'unchanged');
   assert.deepEqual(errors, []);
   await page.close();
 });

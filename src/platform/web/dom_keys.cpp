@@ -30,6 +30,19 @@ bool is_fullscreen_toggle(const std::string& key, unsigned mod) {
   return key == "Enter" && (mod & kAlt) && !(mod & (kCtrl | kShift | kMeta | kAltGraph));
 }
 
+HostKey host_key(const std::string& key, unsigned mod) {
+  bool ctrl = mod & kCtrl, meta = mod & kMeta;
+  if (ctrl == meta || (mod & (kAlt | kAltGraph)) || key.size() != 1) return HostKey::None;
+  bool shift = mod & kShift;
+  // Shift or Caps Lock give the capital.
+  switch (key[0] | 0x20) {
+    case 'z': return shift ? HostKey::Redo : HostKey::Undo;
+    case 'y': return shift ? HostKey::None : HostKey::Redo;
+    case 's': return shift ? HostKey::None : HostKey::Save;
+    default: return HostKey::None;
+  }
+}
+
 DomKeyResult dom_key_text(const std::string& key, unsigned mod, bool caps_lock) {
   const bool alt_gr = mod & kAltGraph;
   const bool shift = mod & kShift;

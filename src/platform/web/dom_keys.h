@@ -26,6 +26,11 @@ struct DomKeyResult {
 // `key` is the event's KeyboardEvent.key, UTF-8; `modifiers` are DomModifier bits.
 DomKeyResult dom_key_text(const std::string& key, unsigned modifiers, bool caps_lock);
 
+// The host's own shortcuts, taken before the program or the browser sees them: Ctrl+Z
+// undoes, Ctrl+Y and Ctrl+Shift+Z redo, Ctrl+S saves; Cmd instead of Ctrl on a Mac.
+enum class HostKey { None, Undo, Redo, Save };
+HostKey host_key(const std::string& key, unsigned modifiers);
+
 // F11 and Alt+Enter switch the page between a window and the full screen.
 bool is_fullscreen_toggle(const std::string& key, unsigned modifiers);
 

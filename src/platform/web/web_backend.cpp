@@ -6,11 +6,14 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
 #include "platform/compose.h"
 #include "platform/day_clock.h"
+#include "platform/picture_image.h"
+#include "platform/pointer_steer.h"
 #include "platform/tone_generator.h"
 #include "platform/web/dom_keys.h"
 
@@ -22,6 +25,10 @@ EM_ASYNC_JS(void, js_wait, (int ms), { await Module.page.wait(ms); });
 EM_JS(void, js_want_audio, (int on), { Module.page.wantAudio(!!on); });
 EM_JS(void, js_ended, (int status), { Module.page.ended(status); });
 EM_JS(void, js_hint, (const char* hint), { Module.page.hint(UTF8ToString(hint)); });
+EM_JS(void, js_save, (const uint8_t* rgba, int w, int h, const char* name), {
+  Module.page.save(new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + w * h * 4)), w, h, UTF8ToString(name));
+});
+EM_JS(int, js_keyboard_pointer, (), { return Module.page.keyboardPointer ? 1 : 0; });
 
 namespace platform {
 namespace {
@@ -45,6 +52,7 @@ constexpr double kAudioLingerMs = 2000;
 
 class WebBackend final : public Backend {
  public:
+  WebBackend() : keyboard_pointer_(js_keyboard_pointer() != 0) {}
   double time_of_day() override {
     last_clock_read_ = emscripten_get_now();
     return day_clock_.now();
@@ -62,11 +70,14 @@ class WebBackend final : public Backend {
   bool mouse_present() override { return true; }
   void set_host_status(const HostStatus& status) override {
     status_ = status;
+    steer_.set_keys_free(status.keys_free);
     js_hint(status.hint.c_str());
   }
 
   // The page's event handlers.
-  int key(const char* key, unsigned modifiers);
+  int key(const char* key, unsigned modifiers, bool repeat);
+  int key_up(const char* key, unsigned modifiers);
+  void gamepad(double stick_x, double stick_y, unsigned buttons);
   void pointer(int x, int y);
   void button(int bit, bool down);
   void release_buttons();
@@ -83,6 +94,10 @@ class WebBackend final : public Backend {
   int idle_wait(double now);
   void update_audio(double now);
   int button_bits(double now);
+  bool host_key(const std::string& key, unsigned modifiers, bool repeat);
+  bool steer_key(const std::string& key, unsigned modifiers, bool down, bool repeat);
+  void apply_steering();
+  void save_picture();
 
   HostStatus status_;
   DayClock day_clock_;
@@ -90,12 +105,19 @@ class WebBackend final : public Backend {
   bool caps_lock_ = true;
 
   std::vector<std::string> keys_;
+  std::vector<HostCommand> commands_;
   bool input_since_poll_ = false;
   bool last_poll_brought_ = false;
   double last_yield_ = 0;
   int mouse_x_ = kWidth / 2, mouse_y_ = kHeight / 2;
   std::array<Button, 3> buttons_{};  // left, right, middle: the driver's bit order
 
+  const bool keyboard_pointer_;
+  PointerSteer steer_;
+  std::vector<PointerAction> actions_;
+  unsigned pad_buttons_ = 0;
+
+  Display last_display_;  // what the program shows now, whether or not it was presented yet
   std::array<uint8_t, kWidth * kHeight> source_{};
   PointerOverlay source_pointer_;
   uint8_t source_palette_[16] = {};
@@ -137,8 +159,11 @@ void WebBackend::poll(Input& in, bool caps_lock, int) {
   last_poll_brought_ = input_since_poll_;
   input_since_poll_ = false;
   update_audio(now);
+  apply_steering();
   in.keys.insert(in.keys.end(), keys_.begin(), keys_.end());
   keys_.clear();
+  in.commands.insert(in.commands.end(), commands_.begin(), commands_.end());
+  commands_.clear();
   in.mouse_x = mouse_x_;
   in.mouse_y = mouse_y_;
   in.buttons = button_bits(now);
@@ -156,6 +181,7 @@ int WebBackend::idle_wait(double now) {
     wait = std::min(wait, (next - t) * 1000 + 1);
   }
   if (present_deferred_) wait = std::min(wait, next_present_ - now);
+  if (steer_.moving()) wait = std::min(wait, kFrameMs);
   for (const Button& b : buttons_)
     if (!b.down && b.held_until > now) wait = std::min(wait, b.held_until - now);
   return std::max(1, static_cast<int>(std::ceil(wait)));
@@ -202,6 +228,7 @@ void WebBackend::audio_state(bool running) {
 }
 
 void WebBackend::present(const Display& d) {
+  last_display_ = d;
   double now = emscripten_get_now();
   uint8_t palette[16];
   for (int i = 0; i < 16; ++i) palette[i] = d.palette[i] & 63;
@@ -233,14 +260,102 @@ void WebBackend::present(const Display& d) {
   js_present(reinterpret_cast<const uint8_t*>(rgba_.data()));
 }
 
-int WebBackend::key(const char* key, unsigned modifiers) {
+int WebBackend::key(const char* key, unsigned modifiers, bool repeat) {
   std::string k = key ? key : "";
+  if (host_key(k, modifiers, repeat) || steer_key(k, modifiers, true, repeat)) {
+    input_since_poll_ = true;
+    return 1;
+  }
   if (web::is_fullscreen_toggle(k, modifiers)) return 2;
   web::DomKeyResult r = web::dom_key_text(k, modifiers, caps_lock_);
   if (!r.handled) return 0;
   if (!r.text.empty()) keys_.push_back(r.text);
   input_since_poll_ = true;
   return 1;
+}
+
+int WebBackend::key_up(const char* key, unsigned modifiers) {
+  if (!steer_key(key ? key : "", modifiers, false, false)) return 0;
+  input_since_poll_ = true;
+  return 1;
+}
+
+// Undo and redo go to the program as commands, never as keys; Save is ours. The page takes
+// them all, so that the browser saves no page of its own.
+bool WebBackend::host_key(const std::string& key, unsigned modifiers, bool repeat) {
+  switch (web::host_key(key, modifiers)) {
+    case web::HostKey::Undo: commands_.push_back(HostCommand::Undo); return true;
+    case web::HostKey::Redo: commands_.push_back(HostCommand::Redo); return true;
+    case web::HostKey::Save:
+      if (!repeat) save_picture();
+      return true;
+    case web::HostKey::None: break;
+  }
+  return false;
+}
+
+// The keyboard pointer (?keyboard-pointer): arrows and Enter, while the program reads no keys.
+bool WebBackend::steer_key(const std::string& key, unsigned modifiers, bool down, bool repeat) {
+  if (!keyboard_pointer_) return false;
+  using namespace web;
+  bool modified = modifiers & (kCtrl | kAlt | kMeta | kAltGraph);
+  Direction d;
+  if (key == "ArrowUp") d = Direction::Up;
+  else if (key == "ArrowDown") d = Direction::Down;
+  else if (key == "ArrowLeft") d = Direction::Left;
+  else if (key == "ArrowRight") d = Direction::Right;
+  else if (key == "Enter") return steer_.enter(down, repeat, modified || (modifiers & kShift), actions_);
+  else return false;
+  return steer_.arrow(d, down, modified);
+}
+
+// Buttons as bits: 1 A, 2 B, 4 up, 8 down, 16 left, 32 right; no pad at all is all zero.
+void WebBackend::gamepad(double stick_x, double stick_y, unsigned buttons) {
+  unsigned changed = buttons ^ pad_buttons_;
+  pad_buttons_ = buttons;
+  if (changed & 1) steer_.pad_a(buttons & 1, actions_);
+  if (changed & 2) steer_.pad_b(buttons & 2, actions_);
+  const Direction dirs[] = {Direction::Up, Direction::Down, Direction::Left, Direction::Right};
+  for (int i = 0; i < 4; ++i) steer_.pad_direction(dirs[i], buttons & (4u << i));
+  steer_.pad_stick(stick_x, stick_y);
+  input_since_poll_ = true;
+}
+
+// What the keyboard pointer and the gamepads did, as the mouse would have done it. Moves go
+// from where the program shows the pointer, which it keeps within its limits.
+void WebBackend::apply_steering() {
+  const PointerOverlay& shown = last_display_.pointer;
+  steer_.step(PointerSteer::Clock::now(), shown.visible ? shown.x : mouse_x_, shown.visible ? shown.y : mouse_y_,
+              actions_);
+  for (const PointerAction& a : actions_) {
+    switch (a.kind) {
+      case PointerAction::Kind::Move: warp_pointer(a.x, a.y); break;
+      case PointerAction::Kind::LeftDown: button(0, true); break;
+      case PointerAction::Kind::LeftUp: button(0, false); break;
+      case PointerAction::Kind::Space: keys_.push_back(" "); break;
+    }
+  }
+  actions_.clear();
+}
+
+// Ctrl+S: the picture being coloured offered as a PNG download; elsewhere nothing.
+void WebBackend::save_picture() {
+  if (status_.picture.empty() || !last_display_.pixels) return;
+  Image img = picture_image(last_display_, status_.picture_area);
+  if (img.rgb.empty()) return;
+  std::vector<uint8_t> rgba(img.rgb.size() * 4);
+  for (size_t i = 0; i < img.rgb.size(); ++i) {
+    uint32_t c = img.rgb[i];
+    rgba[4 * i] = c >> 16;
+    rgba[4 * i + 1] = c >> 8;
+    rgba[4 * i + 2] = c;
+    rgba[4 * i + 3] = 255;
+  }
+  std::time_t now = std::time(nullptr);
+  std::tm when{};
+  localtime_r(&now, &when);
+  std::string name = picture_file_stem(status_.picture, when) + ".png";
+  js_save(rgba.data(), img.width, img.height, name.c_str());
 }
 
 void WebBackend::pointer(int x, int y) {
@@ -262,6 +377,8 @@ void WebBackend::button(int bit, bool down) {
 
 // A release that happens outside the page never reaches us.
 void WebBackend::release_buttons() {
+  steer_.keys_released(actions_);
+  actions_.clear();
   for (Button& b : buttons_) b.down = false;
   input_since_poll_ = true;
 }
@@ -292,8 +409,18 @@ void web_program_ended(int status) { js_ended(status); }
 extern "C" {
 
 // 0: the browser's key; 1: the program's; 2: switch the full screen.
-EMSCRIPTEN_KEEPALIVE int web_key(const char* key, unsigned modifiers) {
-  return platform::g_backend ? platform::g_backend->key(key, modifiers) : 0;
+EMSCRIPTEN_KEEPALIVE int web_key(const char* key, unsigned modifiers, int repeat) {
+  return platform::g_backend ? platform::g_backend->key(key, modifiers, repeat != 0) : 0;
+}
+
+// 1 when the release was the keyboard pointer's.
+EMSCRIPTEN_KEEPALIVE int web_key_up(const char* key, unsigned modifiers) {
+  return platform::g_backend ? platform::g_backend->key_up(key, modifiers) : 0;
+}
+
+// The gamepads together: the left stick's axes (-1..1) and the buttons' bits (see gamepad()).
+EMSCRIPTEN_KEEPALIVE void web_gamepad(double stick_x, double stick_y, unsigned buttons) {
+  if (platform::g_backend) platform::g_backend->gamepad(stick_x, stick_y, buttons);
 }
 
 EMSCRIPTEN_KEEPALIVE void web_pointer(int x, int y) {

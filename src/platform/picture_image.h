@@ -1,0 +1,25 @@
+#pragma once
+// The picture being coloured as the window shows it (4:3, each pixel a crisp block), for
+// saving; free of any file format so that the browser can make its PNG itself.
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace platform {
+
+struct Image {
+  int width = 0, height = 0;
+  std::vector<uint32_t> rgb;  // 0xFFRRGGBB, row-major
+};
+
+// `area` of the display's pixels with the palette applied (no pointer), each pixel two
+// wide and, as at 4:3, 480/350 times as high.
+Image picture_image(const Display& d, const Area& area);
+
+// "house-2026-12-21-141503"
+std::string picture_file_stem(const std::string& picture, const std::tm& when);
+
+}  // namespace platform
