@@ -130,4 +130,16 @@ void ToneGenerator::render(int16_t* out, size_t n, int rate) {
   }
 }
 
+void SilentPlayer::advance(ToneGenerator& tones, double now_seconds, bool audible) {
+  uint64_t d = due(now_seconds);
+  if (!audible && !idle_ && d > samples_) tones.render(nullptr, d - samples_, kRate);
+  samples_ = d;
+  idle_ = audible || tones.idle();
+}
+
+void SilentPlayer::take_over(double now_seconds) {
+  samples_ = due(now_seconds);
+  idle_ = false;
+}
+
 }  // namespace platform

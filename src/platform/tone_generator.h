@@ -59,4 +59,23 @@ class ToneGenerator {
   void take_due_entries();
 };
 
+// Without an audio output pulling it, the note queue still runs on real time, so tunes take
+// their length in silence. Time that passed while nothing was queued is not the tune's: a
+// tune queued since the last call starts now, as it would at the timer's next tick.
+class SilentPlayer {
+ public:
+  explicit SilentPlayer(double now_seconds = 0) : start_(now_seconds) {}
+  // Lets the queue play silently up to `now_seconds`, unless an output is sounding it.
+  void advance(ToneGenerator& tones, double now_seconds, bool audible);
+  // An output that stopped pulling mid-tune: the queue goes on from now, in silence.
+  void take_over(double now_seconds);
+
+ private:
+  static constexpr int kRate = 44100;
+  uint64_t due(double now_seconds) const { return static_cast<uint64_t>((now_seconds - start_) * kRate); }
+  double start_;
+  uint64_t samples_ = 0;
+  bool idle_ = true;
+};
+
 }  // namespace platform

@@ -94,8 +94,6 @@ class SdlBackend final : public Backend {
 
   static void audio_callback(void* self, Uint8* stream, int len);
   void open_audio();
-  void advance_silent_tones();
-  uint64_t silent_samples_due() const;
   void lose_audio();
   bool drain_events(Input& in, bool caps_lock);
   bool display_ready(double wait);
@@ -168,9 +166,7 @@ class SdlBackend final : public Backend {
   ToneGenerator tones_;
   SDL_AudioDeviceID audio_ = 0;
   int audio_rate_ = kSilentRate;
-  Clock::time_point silent_start_ = Clock::now();
-  uint64_t silent_samples_ = 0;
-  bool silent_idle_ = true;
+  SilentPlayer silent_{seconds(Clock::now().time_since_epoch())};
 
   struct sigaction old_int_ {}, old_term_{};
   bool signals_installed_ = false;
@@ -373,27 +369,11 @@ void SdlBackend::open_audio() {
   SDL_PauseAudioDevice(audio_, 0);
 }
 
-// Without a device the note queue still runs on real time, so tunes take their length.
-// Time that passed while nothing was queued is not the tune's: a tune queued since the last
-// poll starts now, as it would at the timer's next tick.
-void SdlBackend::advance_silent_tones() {
-  if (audio_) return;
-  uint64_t due = silent_samples_due();
-  if (due > silent_samples_ && !silent_idle_) tones_.render(nullptr, due - silent_samples_, kSilentRate);
-  silent_samples_ = due;
-  silent_idle_ = tones_.idle();
-}
-
-uint64_t SdlBackend::silent_samples_due() const {
-  return static_cast<uint64_t>(seconds(Clock::now() - silent_start_) * kSilentRate);
-}
-
 // A device that goes away stops calling back; a tune waiting on it would never end.
 void SdlBackend::lose_audio() {
   SDL_CloseAudioDevice(audio_);
   audio_ = 0;
-  silent_samples_ = silent_samples_due();
-  silent_idle_ = false;
+  silent_.take_over(seconds(Clock::now().time_since_epoch()));
 }
 
 void SdlBackend::poll(Input& in, bool caps_lock, int idle_wait_ms) {
@@ -427,7 +407,7 @@ void SdlBackend::poll(Input& in, bool caps_lock, int idle_wait_ms) {
     idle_.last_change = seconds(now.time_since_epoch());
   }
   update_title(now);
-  advance_silent_tones();
+  silent_.advance(tones_, seconds(Clock::now().time_since_epoch()), audio_ != 0);
   in.mouse_x = mouse_x_;
   in.mouse_y = mouse_y_;
   in.buttons = button_bits(Clock::now());

@@ -33,7 +33,6 @@ EM_JS(int, js_keyboard_pointer, (), { return Module.page.keyboardPointer ? 1 : 0
 namespace platform {
 namespace {
 
-constexpr int kSilentRate = 44100;
 // An instant click or tap (both edges between two polls) still has to be seen by a pass.
 constexpr double kMinPressMs = 30;
 constexpr double kFrameMs = 1000.0 / 60;
@@ -136,9 +135,7 @@ class WebBackend final : public Backend {
   double audio_wanted_at_ = 0;
   double last_pull_ = -1e9;
   double last_busy_ = 0;
-  double silent_start_ = emscripten_get_now();
-  uint64_t silent_samples_ = 0;
-  bool silent_idle_ = true;
+  SilentPlayer silent_{emscripten_get_now() / 1000.0};
 };
 
 WebBackend* g_backend = nullptr;
@@ -203,12 +200,7 @@ void WebBackend::update_audio(double now) {
   }
   bool starting = audio_available_ && audio_wanted_ && now - audio_wanted_at_ < kAudioStartMs;
   bool audible = (audio_running_ && now - last_pull_ < kAudioStartMs) || starting;
-  auto due = static_cast<uint64_t>((now - silent_start_) / 1000.0 * kSilentRate);
-  if (!audible && !silent_idle_ && due > silent_samples_)
-    tones_.render(nullptr, due - silent_samples_, kSilentRate);
-  silent_samples_ = due;
-  // Time that passed while nothing was queued is not the tune's.
-  silent_idle_ = audible || tones_.idle();
+  silent_.advance(tones_, now / 1000.0, audible);
 }
 
 const float* WebBackend::render_audio(int n, int rate) {
