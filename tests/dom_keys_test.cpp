@@ -4,6 +4,7 @@
 
 namespace {
 
+using namespace platform;
 using namespace platform::web;
 
 std::string scan(int code) { return std::string(1, '\0') + static_cast<char>(code); }
@@ -20,7 +21,7 @@ TEST(DomKeys, GiveTheKeyTextsOfTheDesktopWindow) {
       {"Q", 0, false, "q"},  // the system's Caps Lock does not count
       {"1", 0, true, "1"},          {" ", 0, true, " "},       {"!", kShift, true, "!"},
       {"\xC3\xA9", 0, true, "\x82"},  // é in code page 437
-      {"@", kAltGraph | kCtrl | kAlt, true, "@"},
+      {"@", kAltGr | kCtrl | kAlt, true, "@"},
       {"ArrowUp", 0, true, scan(72)},  {"ArrowDown", 0, true, scan(80)}, {"ArrowLeft", 0, true, scan(75)},
       {"ArrowRight", 0, true, scan(77)}, {"Home", 0, true, scan(71)},     {"End", 0, true, scan(79)},
       {"PageUp", 0, true, scan(73)},   {"PageDown", 0, true, scan(81)},  {"Insert", 0, true, scan(82)},
@@ -45,29 +46,6 @@ TEST(DomKeys, LeaveTheBrowsersShortcutsAndUnusedKeysToIt) {
       {"", 0},
   };
   for (const Case& c : cases) EXPECT_FALSE(dom_key_text(c.key, c.mod, true).handled) << c.key << " mod " << c.mod;
-}
-
-TEST(DomKeys, CtrlZYAndSAreTheHostsUndoRedoAndSave) {
-  struct Case {
-    const char* key;
-    unsigned mod;
-    HostKey host;
-  } cases[] = {
-      {"z", kCtrl, HostKey::Undo},          {"Z", kCtrl | kShift, HostKey::Redo}, {"y", kCtrl, HostKey::Redo},
-      {"Z", kCtrl, HostKey::Undo},  // Caps Lock
-      {"s", kCtrl, HostKey::Save},          {"z", kMeta, HostKey::Undo},          {"Z", kMeta | kShift, HostKey::Redo},
-      {"z", 0, HostKey::None},              {"Y", kCtrl | kShift, HostKey::None}, {"z", kCtrl | kAlt, HostKey::None},
-      {"z", kCtrl | kAltGraph, HostKey::None}, {"z", kCtrl | kMeta, HostKey::None}, {"r", kCtrl, HostKey::None},
-      {"ArrowLeft", kCtrl, HostKey::None},
-  };
-  for (const Case& c : cases) EXPECT_EQ(host_key(c.key, c.mod), c.host) << c.key << " mod " << c.mod;
-}
-
-TEST(DomKeys, F11AndAltEnterSwitchTheFullScreen) {
-  EXPECT_TRUE(is_fullscreen_toggle("F11", 0));
-  EXPECT_TRUE(is_fullscreen_toggle("Enter", kAlt));
-  EXPECT_FALSE(is_fullscreen_toggle("Enter", 0));
-  EXPECT_FALSE(is_fullscreen_toggle("Enter", kAlt | kCtrl));
 }
 
 }  // namespace

@@ -120,32 +120,4 @@ TEST(KeyMap, LettersAreNeverTypedTwiceAndTheirCaseIsOursEvenAsText) {
   }
 }
 
-TEST(KeyMap, F11AndAltEnterSwitchTheFullScreen) {
-  EXPECT_TRUE(is_fullscreen_toggle(key(SDLK_F11, SDL_SCANCODE_F11)));
-  EXPECT_TRUE(is_fullscreen_toggle(key(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT)));
-  EXPECT_TRUE(is_fullscreen_toggle(key(SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, KMOD_RALT)));
-  EXPECT_FALSE(is_fullscreen_toggle(key(SDLK_RETURN, SDL_SCANCODE_RETURN)));
-  EXPECT_FALSE(is_fullscreen_toggle(key(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT | KMOD_LCTRL)));
-}
-
-TEST(KeyMap, CtrlZYAndSAreTheHostsShortcuts) {
-  struct Case {
-    const char* name;
-    SDL_Keysym k;
-    HostKey host;
-  } cases[] = {
-      {"ctrl-z", key(SDLK_z, SDL_SCANCODE_Z, KMOD_LCTRL), HostKey::Undo},
-      {"ctrl-y", key(SDLK_y, SDL_SCANCODE_Y, KMOD_RCTRL), HostKey::Redo},
-      {"ctrl-shift-z", key(SDLK_z, SDL_SCANCODE_Z, KMOD_LCTRL | KMOD_LSHIFT), HostKey::Redo},
-      {"ctrl-s", key(SDLK_s, SDL_SCANCODE_S, KMOD_LCTRL), HostKey::Save},
-      // By the letter, not the key's place: Ctrl+Z on a German keyboard is where Y is.
-      {"ctrl-z on a QWERTZ keyboard", key(SDLK_z, SDL_SCANCODE_Y, KMOD_LCTRL), HostKey::Undo},
-      {"z", key(SDLK_z, SDL_SCANCODE_Z), HostKey::None},
-      {"ctrl-alt-z", key(SDLK_z, SDL_SCANCODE_Z, KMOD_LCTRL | KMOD_LALT), HostKey::None},
-      {"ctrl-shift-s", key(SDLK_s, SDL_SCANCODE_S, KMOD_LCTRL | KMOD_LSHIFT), HostKey::None},
-      {"ctrl-x", key(SDLK_x, SDL_SCANCODE_X, KMOD_LCTRL), HostKey::None},
-  };
-  for (const Case& c : cases) EXPECT_EQ(host_key(c.k), c.host) << c.name;
-}
-
 }  // namespace

@@ -73,6 +73,18 @@ bool PointerSteer::enter(bool down, bool repeat, bool modified, std::vector<Poin
   return true;
 }
 
+bool PointerSteer::key(const KeyPress& k, bool down, bool repeat, std::vector<PointerAction>& out) {
+  bool modified = k.mods & (kCtrl | kAlt | kMeta | kAltGr);
+  switch (k.named) {
+    case NamedKey::Up: return arrow(Direction::Up, down, modified);
+    case NamedKey::Down: return arrow(Direction::Down, down, modified);
+    case NamedKey::Left: return arrow(Direction::Left, down, modified);
+    case NamedKey::Right: return arrow(Direction::Right, down, modified);
+    case NamedKey::Enter: return enter(down, repeat, modified || (k.mods & kShift), out);
+    default: return false;
+  }
+}
+
 void PointerSteer::keys_released(std::vector<PointerAction>& out) {
   arrows_ = Held{};
   left(kEnter, false, out);

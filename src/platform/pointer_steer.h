@@ -8,6 +8,8 @@
 #include <chrono>
 #include <vector>
 
+#include "platform/keys.h"
+
 namespace platform {
 
 struct PointerAction {
@@ -29,6 +31,8 @@ class PointerSteer {
   // Alt or a system key (Enter also with Shift), which the program keeps.
   bool arrow(Direction d, bool down, bool modified);
   bool enter(bool down, bool repeat, bool modified, std::vector<PointerAction>& out);
+  // The same for a key as keys.h names it: the arrows and Enter.
+  bool key(const KeyPress& k, bool down, bool repeat, std::vector<PointerAction>& out);
   // Lets go of what the keys held, as when the window loses the keyboard.
   void keys_released(std::vector<PointerAction>& out);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/sdl/key_map.h"
+
 namespace platform::sdl {
 
 PointerDevices::~PointerDevices() { close(); }
@@ -15,27 +17,12 @@ void PointerDevices::close() {
 
 void PointerDevices::open() { started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0; }
 
-bool PointerDevices::handle_key(const SDL_KeyboardEvent& k, std::vector<PointerAction>& out) {
-  bool down = k.type == SDL_KEYDOWN;
-  bool modified = k.keysym.mod & (KMOD_ALT | KMOD_CTRL | KMOD_GUI);
-  switch (k.keysym.sym) {
-    case SDLK_UP: return steer_.arrow(Direction::Up, down, modified);
-    case SDLK_DOWN: return steer_.arrow(Direction::Down, down, modified);
-    case SDLK_LEFT: return steer_.arrow(Direction::Left, down, modified);
-    case SDLK_RIGHT: return steer_.arrow(Direction::Right, down, modified);
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      return steer_.enter(down, k.repeat, modified || (k.keysym.mod & KMOD_SHIFT), out);
-    default:
-      return false;
-  }
-}
-
 bool PointerDevices::handle(const SDL_Event& ev, const Geometry& g, std::vector<PointerAction>& out) {
   switch (ev.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      return keyboard_pointer_ && handle_key(ev.key, out);
+      return keyboard_pointer_ &&
+             steer_.key(key_press(ev.key.keysym), ev.type == SDL_KEYDOWN, ev.key.repeat, out);
 
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:

@@ -41,8 +41,6 @@ class PointerDevices {
   bool moving() const { return steer_.moving(); }
 
  private:
-  bool handle_key(const SDL_KeyboardEvent& k, std::vector<PointerAction>& out);
-
   bool keyboard_pointer_;
   bool started_ = false;
   std::vector<SDL_GameController*> pads_;

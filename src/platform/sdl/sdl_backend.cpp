@@ -111,7 +111,7 @@ class SdlBackend final : public Backend {
   sdl::Rect upload(const uint32_t* lut, const sdl::Rect& changed);
   void draw(const sdl::Rect& updated);
   void scale_to_surface(const sdl::Rect& part);
-  void host_key(sdl::HostKey key, bool repeat, Input& in);
+  void host_key(HostKey key, bool repeat, Input& in);
   void apply(const std::vector<sdl::PointerAction>& actions, Input& in);
   void update_title(Clock::time_point now);
 
@@ -470,11 +470,7 @@ void SdlBackend::handle(const SDL_Event& ev, Input& in, bool caps_lock) {
       break;
     case SDL_KEYDOWN: {
       key_mod_ = ev.key.keysym.mod;
-      if (sdl::is_fullscreen_toggle(ev.key.keysym)) {
-        if (!ev.key.repeat) toggle_fullscreen();
-        break;
-      }
-      if (sdl::HostKey h = sdl::host_key(ev.key.keysym); h != sdl::HostKey::None) {
+      if (HostKey h = platform::host_key(sdl::key_press(ev.key.keysym)); h != HostKey::None) {
         host_key(h, ev.key.repeat, in);
         break;
       }
@@ -716,17 +712,20 @@ void SdlBackend::set_host_status(const HostStatus& s) {
   update_title(Clock::now());
 }
 
-void SdlBackend::host_key(sdl::HostKey key, bool repeat, Input& in) {
+void SdlBackend::host_key(HostKey key, bool repeat, Input& in) {
   switch (key) {
-    case sdl::HostKey::Undo: in.commands.push_back(HostCommand::Undo); break;
-    case sdl::HostKey::Redo: in.commands.push_back(HostCommand::Redo); break;
-    case sdl::HostKey::Save: {
+    case HostKey::Undo: in.commands.push_back(HostCommand::Undo); break;
+    case HostKey::Redo: in.commands.push_back(HostCommand::Redo); break;
+    case HostKey::FullScreen:
+      if (!repeat) toggle_fullscreen();
+      break;
+    case HostKey::Save: {
       if (repeat || status_.picture.empty()) break;
       message_ = save_picture(last_display_, status_).message;
       message_until_ = Clock::now() + kMessageTime;
       break;
     }
-    case sdl::HostKey::None: break;
+    case HostKey::None: break;
   }
 }
 

@@ -7,73 +7,59 @@
 namespace platform::web {
 namespace {
 
-std::string scan(int code) { return std::string(1, '\0') + static_cast<char>(code); }
-
-// The cursor block and its Ctrl forms as the BIOS reports them. With NumLock off the
-// keypad's keys arrive under these names too.
-struct CursorKey {
-  const char* key;
-  uint8_t plain, ctrl;
+struct Named {
+  const char* name;
+  NamedKey key;
 };
-constexpr CursorKey kCursorKeys[] = {
-    {"ArrowUp", 72, 72},   {"ArrowDown", 80, 80}, {"ArrowLeft", 75, 115}, {"ArrowRight", 77, 116},
-    {"Home", 71, 119},     {"End", 79, 117},      {"PageUp", 73, 132},    {"PageDown", 81, 118},
-    {"Insert", 82, 82},    {"Delete", 83, 83},
+// With NumLock off the keypad's keys arrive under these names too.
+constexpr Named kNamed[] = {
+    {"ArrowUp", NamedKey::Up},     {"ArrowDown", NamedKey::Down},     {"ArrowLeft", NamedKey::Left},
+    {"ArrowRight", NamedKey::Right}, {"Home", NamedKey::Home},        {"End", NamedKey::End},
+    {"PageUp", NamedKey::PageUp},  {"PageDown", NamedKey::PageDown},  {"Insert", NamedKey::Insert},
+    {"Delete", NamedKey::Delete},  {"Enter", NamedKey::Enter},        {"Backspace", NamedKey::Backspace},
+    {"Tab", NamedKey::Tab},        {"Escape", NamedKey::Escape},      {"F1", NamedKey::F1},
+    {"F2", NamedKey::F2},          {"F3", NamedKey::F3},              {"F4", NamedKey::F4},
+    {"F5", NamedKey::F5},          {"F6", NamedKey::F6},              {"F7", NamedKey::F7},
+    {"F8", NamedKey::F8},          {"F9", NamedKey::F9},              {"F10", NamedKey::F10},
+    {"F11", NamedKey::F11},        {"F12", NamedKey::F12},
 };
 
-bool ascii_letter(uint32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool is_cursor_key(NamedKey k) { return k >= NamedKey::Up && k <= NamedKey::Delete; }
 
 }  // namespace
 
-bool is_fullscreen_toggle(const std::string& key, unsigned mod) {
-  if (key == "F11") return true;
-  return key == "Enter" && (mod & kAlt) && !(mod & (kCtrl | kShift | kMeta | kAltGraph));
-}
-
-HostKey host_key(const std::string& key, unsigned mod) {
-  bool ctrl = mod & kCtrl, meta = mod & kMeta;
-  if (ctrl == meta || (mod & (kAlt | kAltGraph)) || key.size() != 1) return HostKey::None;
-  bool shift = mod & kShift;
-  // Shift or Caps Lock give the capital.
-  switch (key[0] | 0x20) {
-    case 'z': return shift ? HostKey::Redo : HostKey::Undo;
-    case 'y': return shift ? HostKey::None : HostKey::Redo;
-    case 's': return shift ? HostKey::None : HostKey::Save;
-    default: return HostKey::None;
+KeyPress dom_key_press(const std::string& key, unsigned mods) {
+  KeyPress k;
+  k.mods = mods;
+  for (const Named& n : kNamed) {
+    if (key == n.name) {
+      k.named = n.key;
+      return k;
+    }
   }
+  // A printable key names its one character; other named keys (Shift, Dead...) are longer.
+  const auto* s = reinterpret_cast<const unsigned char*>(key.c_str());
+  if (!*s) return k;
+  uint32_t cp = next_code_point(s);
+  if (!*s) k.ch = cp;
+  return k;
 }
 
 DomKeyResult dom_key_text(const std::string& key, unsigned mod, bool caps_lock) {
-  const bool alt_gr = mod & kAltGraph;
-  const bool shift = mod & kShift;
   // Some systems report AltGr as Ctrl+Alt as well; its character is what counts.
+  const bool alt_gr = mod & kAltGr;
   const bool ctrl = (mod & kCtrl) && !alt_gr;
   const bool alt = (mod & kAlt) && !alt_gr;
   if (mod & kMeta) return {};
-
-  for (const CursorKey& c : kCursorKeys)
-    if (key == c.key) return alt ? DomKeyResult{} : DomKeyResult{true, scan(ctrl ? c.ctrl : c.plain)};
-  if (ctrl || alt) return {};
-
-  if (key == "Enter") return {true, "\r"};
-  if (key == "Backspace") return {true, "\b"};
-  if (key == "Tab") return {true, shift ? scan(15) : "\t"};
-  if (key == "Escape") return {true, "\x1b"};
-
-  // A printable key names its one character; named keys (F5, Shift, Dead...) are longer.
-  const auto* s = reinterpret_cast<const unsigned char*>(key.c_str());
-  if (!*s) return {};
-  uint32_t cp = next_code_point(s);
-  if (*s || cp < 32 || cp == 127) return {};
-  if (ascii_letter(cp) && !alt_gr) {
-    // The program's own Caps Lock decides the case; the system's is ignored.
-    int index = (cp | 0x20) - 'a';
-    char base = (caps_lock != shift) ? 'A' : 'a';
-    return {true, std::string(1, static_cast<char>(base + index))};
+  KeyPress k = dom_key_press(key, mod);
+  if (is_cursor_key(k.named)) {
+    if (alt) return {};
+  } else if (ctrl || alt || (k.named >= NamedKey::F1 && k.named <= NamedKey::F12)) {
+    return {};
   }
-  int c = cp437_from_unicode(cp);
-  if (c < 0) return {};
-  return {true, std::string(1, static_cast<char>(c))};
+  std::string text = key_text(k, caps_lock);
+  if (text.empty()) return {};
+  return {true, text};
 }
 
 }  // namespace platform::web

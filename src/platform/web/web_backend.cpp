@@ -93,8 +93,7 @@ class WebBackend final : public Backend {
   int idle_wait(double now);
   void update_audio(double now);
   int button_bits(double now);
-  bool host_key(const std::string& key, unsigned modifiers, bool repeat);
-  bool steer_key(const std::string& key, unsigned modifiers, bool down, bool repeat);
+  void host_key(HostKey key, bool repeat);
   void apply_steering();
   void save_picture();
 
@@ -253,52 +252,40 @@ void WebBackend::present(const Display& d) {
 }
 
 int WebBackend::key(const char* key, unsigned modifiers, bool repeat) {
-  std::string k = key ? key : "";
-  if (host_key(k, modifiers, repeat) || steer_key(k, modifiers, true, repeat)) {
-    input_since_poll_ = true;
-    return 1;
+  KeyPress press = web::dom_key_press(key ? key : "", modifiers);
+  HostKey h = platform::host_key(press);
+  if (h == HostKey::FullScreen) return 2;
+  if (h != HostKey::None) host_key(h, repeat);
+  // The keyboard pointer (?keyboard-pointer): arrows and Enter, while the program reads no keys.
+  bool taken = h != HostKey::None || (keyboard_pointer_ && steer_.key(press, true, repeat, actions_));
+  if (!taken) {
+    web::DomKeyResult r = web::dom_key_text(key ? key : "", modifiers, caps_lock_);
+    if (!r.handled) return 0;
+    if (!r.text.empty()) keys_.push_back(r.text);
   }
-  if (web::is_fullscreen_toggle(k, modifiers)) return 2;
-  web::DomKeyResult r = web::dom_key_text(k, modifiers, caps_lock_);
-  if (!r.handled) return 0;
-  if (!r.text.empty()) keys_.push_back(r.text);
   input_since_poll_ = true;
   return 1;
 }
 
 int WebBackend::key_up(const char* key, unsigned modifiers) {
-  if (!steer_key(key ? key : "", modifiers, false, false)) return 0;
+  if (!keyboard_pointer_ || !steer_.key(web::dom_key_press(key ? key : "", modifiers), false, false, actions_))
+    return 0;
   input_since_poll_ = true;
   return 1;
 }
 
 // Undo and redo go to the program as commands, never as keys; Save is ours. The page takes
 // them all, so that the browser saves no page of its own.
-bool WebBackend::host_key(const std::string& key, unsigned modifiers, bool repeat) {
-  switch (web::host_key(key, modifiers)) {
-    case web::HostKey::Undo: commands_.push_back(HostCommand::Undo); return true;
-    case web::HostKey::Redo: commands_.push_back(HostCommand::Redo); return true;
-    case web::HostKey::Save:
+void WebBackend::host_key(HostKey key, bool repeat) {
+  switch (key) {
+    case HostKey::Undo: commands_.push_back(HostCommand::Undo); break;
+    case HostKey::Redo: commands_.push_back(HostCommand::Redo); break;
+    case HostKey::Save:
       if (!repeat) save_picture();
-      return true;
-    case web::HostKey::None: break;
+      break;
+    case HostKey::FullScreen:
+    case HostKey::None: break;
   }
-  return false;
-}
-
-// The keyboard pointer (?keyboard-pointer): arrows and Enter, while the program reads no keys.
-bool WebBackend::steer_key(const std::string& key, unsigned modifiers, bool down, bool repeat) {
-  if (!keyboard_pointer_) return false;
-  using namespace web;
-  bool modified = modifiers & (kCtrl | kAlt | kMeta | kAltGraph);
-  Direction d;
-  if (key == "ArrowUp") d = Direction::Up;
-  else if (key == "ArrowDown") d = Direction::Down;
-  else if (key == "ArrowLeft") d = Direction::Left;
-  else if (key == "ArrowRight") d = Direction::Right;
-  else if (key == "Enter") return steer_.enter(down, repeat, modified || (modifiers & kShift), actions_);
-  else return false;
-  return steer_.arrow(d, down, modified);
 }
 
 // Buttons as bits: 1 A, 2 B, 4 up, 8 down, 16 left, 32 right; no pad at all is all zero.
