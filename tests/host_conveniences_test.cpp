@@ -2,6 +2,9 @@
 // host's shortcuts act only where a picture is being coloured and never reach the keys.
 #include <png.h>
 
+#include <sys/stat.h>
+
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +14,8 @@
 #include <vector>
 
 #include "platform/compose.h"
+#include "platform/picture_save.h"
+#include "pictures/picture_names.h"
 #include "test_support.h"
 
 namespace {
@@ -181,7 +186,8 @@ Png read_png(const std::string& path) {
 void expect_png_shows_canvas(const std::string& png_path, const Dump& d, int x0, int y0, int w, int h) {
   Png p = read_png(png_path);
   ASSERT_EQ(p.width, 2 * w) << png_path;
-  ASSERT_NEAR(p.height, 2.0 * h * 480 / 350, 1.0) << png_path;
+  // As high as 4:3 makes it, rounded to the nearest row.
+  ASSERT_EQ(p.height, std::lround(2.0 * h * 480 / 350)) << png_path;
   int wrong = 0;
   for (int oy = 0; oy < p.height; ++oy)
     for (int ox = 0; ox < p.width; ++ox) {
@@ -246,6 +252,66 @@ TEST(Save, AFolderThatCannotBeWrittenIsReportedAndTheProgramGoesOn) {
   Dump d = read_dump(temp_path("s-after"));
   ASSERT_TRUE(d.ok());
   EXPECT_EQ(d.at(380, 190), 1) << "the next fill still fills";
+}
+
+// Where XDG_PICTURES_DIR points, as xdg-user-dirs writes it and as a hand may have.
+TEST(Save, ThePicturesFolderFollowsUserDirs) {
+  std::string home = temp_path("dirs-home");
+  struct Case {
+    const char* line;  // nullptr: no user-dirs.dirs
+    std::string folder;
+  } cases[] = {
+      {"XDG_PICTURES_DIR=\"$HOME/Bilder\"", home + "/Bilder/TINTAVEL"},
+      {"  XDG_PICTURES_DIR=\"$HOME\"", home + "/TINTAVEL"},
+      {"XDG_PICTURES_DIR=\"/srv/Kunst \\\"neu\\\"\"", "/srv/Kunst \"neu\"/TINTAVEL"},
+      {"XDG_PICTURES_DIR=\"Bilder\"", home + "/Pictures/TINTAVEL"},
+      {"XDG_PICTURES_DIR=\"$HOME/Bilder", home + "/Pictures/TINTAVEL"},
+      {"XDG_PICTURES_DIR=$HOME/Bilder", home + "/Pictures/TINTAVEL"},
+      {nullptr, home + "/Pictures/TINTAVEL"},
+  };
+  EnvVar h("HOME", home);
+  EnvVar x("XDG_CONFIG_HOME", home + "/conf");
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home + "/conf");
+    if (c.line) std::ofstream(home + "/conf/user-dirs.dirs") << "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n" << c.line << "\n";
+    EXPECT_EQ(platform::saved_pictures_folder(), c.folder) << (c.line ? c.line : "no file");
+  }
+}
+
+TEST(Save, ATitleGivesAFileNameOfAtMost40Characters) {
+  struct Case {
+    std::string title, name;
+  } cases[] = {
+      {"Snow Man!", "snow-man"},
+      {"  --Ökofarm 2  ", "kofarm-2"},
+      {std::string(60, 'a'), std::string(40, 'a')},
+      {std::string(39, 'b') + " cut here", std::string(39, 'b')},
+      {"?!", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(file_name_of_title(c.title), c.name) << c.title;
+}
+
+// A folder that refuses the file is said to refuse it: only an existing name moves on to
+// the next number.
+TEST(Save, AFolderThatRefusesTheFileSaysWhy) {
+  std::string home = temp_path("refusing-home");
+  std::string folder = home + "/Pictures/TINTAVEL";
+  std::filesystem::create_directories(folder);
+  chmod(folder.c_str(), 0555);
+  EnvVar h("HOME", home);
+  EnvVar x("XDG_CONFIG_HOME", "");
+  std::vector<uint8_t> pixels(platform::kWidth * platform::kHeight, 1), palette(16, 0);
+  platform::Display d;
+  d.pixels = pixels.data();
+  d.palette = palette.data();
+  platform::HostStatus status;
+  status.picture = "car";
+  status.picture_area = {15, 29, 483, 269};
+  std::string message = in_child([&] { return platform::save_picture(d, status).message; }, true);
+  chmod(folder.c_str(), 0755);
+  EXPECT_EQ(message, "Cannot save in " + folder + ": Permission denied");
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
 }  // namespace

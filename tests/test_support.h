@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,3 +50,8 @@ std::vector<std::string> lines_starting(const std::string& text, const std::stri
 // no glyph matches.
 std::string cells_text(const uint8_t* pixels, int row, int column, int length, int ink = -1);
 std::string screen_text(int row, int column, int length);  // from video page 0
+
+// Runs `body` in a child process and returns what it returned: for limits and privileges
+// that must not touch the test process. With `unprivileged`, a root user becomes nobody
+// first, so that file permissions hold.
+std::string in_child(const std::function<std::string()>& body, bool unprivileged = false);

@@ -1,6 +1,5 @@
 #include "platform/picture_save.h"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include <fstream>
 
 #include "platform/png_writer.h"
+#include "platform/safe_write.h"
 
 namespace platform {
 namespace {
@@ -84,28 +84,22 @@ SaveResult write_picture(const Display& d, const HostStatus& status) {
   std::tm when{};
   localtime_r(&now, &when);
   std::string stem = picture_file_stem(status.picture, when);
-  int fd = -1;
-  for (int n = 1; n < 1000 && fd < 0; ++n) {
-    r.path = folder + "/" + stem + (n == 1 ? "" : "-" + std::to_string(n)) + ".png";
-    fd = ::open(r.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0 && errno != EEXIST) return failed(folder, errno);
-  }
-  if (fd < 0) return failed(folder, EEXIST);
-  std::FILE* f = fdopen(fd, "wb");
-  if (!f) {
-    int err = errno;
-    ::close(fd);
-    std::remove(r.path.c_str());
-    return failed(folder, err);
-  }
   Image img = picture_image(d, status.picture_area);
-  errno = 0;
-  bool written = !img.rgb.empty() && write_png(f, img.rgb.data(), img.width, img.height);
-  int err = errno ? errno : EIO;
-  if (std::fclose(f) != 0) written = false;
-  if (!written) {
-    std::remove(r.path.c_str());
-    return failed(folder, err);
+  if (img.rgb.empty()) {
+    r.message = "Nothing to save here";
+    return r;
+  }
+  std::string png = encode_png_rgb(img.rgb.data(), img.width, img.height);
+  if (png.empty()) return failed(folder, ENOMEM);
+  for (int n = 1;; ++n) {
+    if (n == 1000) return failed(folder, EEXIST);
+    r.path = folder + "/" + stem + (n == 1 ? "" : "-" + std::to_string(n)) + ".png";
+    std::string why = write_file_safely(r.path, png, Replace::Never);
+    if (why.empty()) break;
+    if (why != std::strerror(EEXIST)) {
+      r.message = "Cannot save in " + folder + ": " + why;
+      return r;
+    }
   }
   r.ok = true;
   r.message = "Saved: " + r.path.substr(folder.size() + 1);
