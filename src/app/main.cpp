@@ -1,16 +1,16 @@
 // The command line: a window by default, or a headless run driven by a script.
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
+#include "app/settings.h"
 #include "pictures/picture_folder.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/printable_name.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/wav_writer.h"
 #include "services/machine.h"
@@ -21,54 +21,6 @@
 #endif
 
 namespace {
-
-const char* kUsage =
-    "Usage: tintavel [--fullscreen] [--scale N] [--mute] [--keyboard-pointer] [--pictures DIR]\n"
-    "       tintavel --headless --script FILE [--clock HH:MM:SS.hh] [--wav FILE] [--pictures DIR]\n"
-    "       tintavel --help | --version\n"
-    "\n"
-    "A colouring program: pick a picture, then click inside its areas to fill them\n"
-    "with the colour or pattern chosen in the palette. On the drawing sheet the arrow\n"
-    "keys draw and Q ends drawing; the space bar ends the screen saver.\n"
-    "\n"
-    "Besides the mouse: Ctrl+Z takes the last fill (or Clear) back, Ctrl+Y or\n"
-    "Ctrl+Shift+Z brings it back; Ctrl+S saves the picture as a PNG in your pictures\n"
-    "folder under TINTAVEL; a touch screen taps and drags; a gamepad's left stick or\n"
-    "D-pad moves the pointer, A clicks and B is the space bar.\n"
-    "\n"
-    "  --fullscreen   start in fullscreen (F11 or Alt+Enter toggles)\n"
-    "  --scale N      window size N times 640x480\n"
-    "  --mute         no sound (tunes still take their time)\n"
-    "  --keyboard-pointer  arrow keys move the pointer and Enter clicks, where the\n"
-    "                 program reads no keys\n"
-    "  --pictures DIR also show the picture files (.tvpic) of DIR on page 3 of the chooser,\n"
-    "                 beside those in ~/.local/share/tintavel/pictures\n"
-    "  --headless     no window: run FILE's scripted input on a virtual clock\n"
-    "  --script FILE  the script of a headless run\n"
-    "  --clock T      the virtual time of day at the start (default 12:00:00.00)\n"
-    "  --wav FILE     write what the tone generator played (16-bit mono, 44100 Hz)\n";
-
-bool parse_clock(const std::string& s, double& out) {
-  int h, m;
-  double sec;
-  char c1, c2;
-  std::istringstream in(s);
-  if (!(in >> h >> c1 >> m >> c2 >> sec) || c1 != ':' || c2 != ':') return false;
-  if (h < 0 || h > 23 || m < 0 || m > 59 || sec < 0 || sec >= 60) return false;
-  in >> std::ws;
-  if (!in.eof()) return false;
-  out = h * 3600.0 + m * 60.0 + sec;
-  return true;
-}
-
-// A whole number in [lo, hi], nothing after it.
-bool parse_int(const std::string& s, int lo, int hi, int& out) {
-  char* end = nullptr;
-  long v = std::strtol(s.c_str(), &end, 10);
-  if (s.empty() || *end != '\0' || v < lo || v > hi) return false;
-  out = static_cast<int>(v);
-  return true;
-}
 
 // The whole of a file; false when it cannot be read (a directory included).
 bool read_text_file(const std::string& path, std::string& out) {
@@ -88,84 +40,43 @@ int fail(const std::string& why) {
   return 2;
 }
 
-}  // namespace
+std::vector<std::string> picture_folders(const Settings& s) {
+  std::vector<std::string> folders{user_picture_folder()};
+  folders.insert(folders.end(), s.pictures.begin(), s.pictures.end());
+  return folders;
+}
 
-int main(int argc, char** argv) {
-  bool headless = false, fullscreen = false, mute = false, keyboard_pointer = false;
-  int scale = 0;
-  std::string script_path, wav_path;
-  std::vector<std::string> picture_folders{user_picture_folder()};
-  double clock = 12 * 3600.0;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= argc) return false;
-      out = argv[++i];
-      return true;
-    };
-    std::string v;
-    if (a == "--help" || a == "-h") {
-      std::fputs(kUsage, stdout);
-      return 0;
-    } else if (a == "--version") {
-      std::printf("tintavel %s\n", TINTAVEL_VERSION);
-      return 0;
-    } else if (a == "--headless") {
-      headless = true;
-    } else if (a == "--fullscreen") {
-      fullscreen = true;
-    } else if (a == "--mute") {
-      mute = true;
-    } else if (a == "--keyboard-pointer") {
-      keyboard_pointer = true;
-    } else if (a == "--scale") {
-      if (!value(v) || !parse_int(v, 1, 16, scale)) return fail("--scale needs a number 1 to 16");
-    } else if (a == "--script") {
-      if (!value(script_path)) return fail("--script needs a file");
-    } else if (a == "--clock") {
-      if (!value(v) || !parse_clock(v, clock)) return fail("--clock needs HH:MM:SS.hh");
-    } else if (a == "--pictures") {
-      std::error_code no_folder;
-      if (!value(v)) return fail("--pictures needs a folder");
-      if (!std::filesystem::is_directory(v, no_folder)) return fail("--pictures: cannot read the folder " + v);
-      picture_folders.push_back(v);
-    } else if (a == "--wav") {
-      if (!value(wav_path)) return fail("--wav needs a file");
-    } else {
-      return fail("unknown option '" + a + "'");
-    }
+int run_window(const Settings& s) {
+  std::string error;
+  auto sdl = platform::make_sdl_backend(platform::SdlOptions{s.fullscreen, s.scale, s.mute, s.keyboard_pointer},
+                                        &error);
+  if (!sdl) {
+    std::fprintf(stderr, "tintavel: %s; to run without a window: tintavel --headless --script FILE\n",
+                 error.c_str());
+    return 1;
   }
+  attach_backend(sdl.get());
+  load_picture_folders(picture_folders(s));
+  return run_program();
+}
 
-  if (!headless) {
-    if (!script_path.empty() || !wav_path.empty()) return fail("--script and --wav need --headless");
-    std::string error;
-    auto sdl = platform::make_sdl_backend(platform::SdlOptions{fullscreen, scale, mute, keyboard_pointer}, &error);
-    if (!sdl) {
-      std::fprintf(stderr, "tintavel: %s; to run without a window: tintavel --headless --script FILE\n",
-                   error.c_str());
-      return 1;
-    }
-    attach_backend(sdl.get());
-    load_picture_folders(picture_folders);
-    return run_program();
-  }
-
-  if (script_path.empty()) return fail("--headless needs --script FILE");
+int run_headless(const CommandLine& cl, const Settings& s) {
+  const std::string shown = platform::printable_name(cl.script_path);
   std::string text;
-  if (!read_text_file(script_path, text)) return fail("cannot read " + script_path);
+  if (!read_text_file(cl.script_path, text)) return fail("cannot read " + shown);
   platform::Script script;
   std::string error;
   if (!platform::parse_script(text, script, error)) {
-    std::fprintf(stderr, "tintavel: %s: %s\n", script_path.c_str(), error.c_str());
+    std::fprintf(stderr, "tintavel: %s: %s\n", shown.c_str(), error.c_str());
     return 2;
   }
-  platform::HeadlessBackend hb(clock, script, true);
+  platform::HeadlessBackend hb(cl.clock, script, true);
   hb.set_state_reporter(state_report);
   attach_backend(&hb);
-  load_picture_folders(picture_folders);
+  load_picture_folders(picture_folders(s));
   int status = run_program();
-  if (!wav_path.empty() && !platform::write_wav(wav_path, hb.played(), platform::HeadlessBackend::kSampleRate)) {
-    std::fprintf(stderr, "tintavel: cannot write %s\n", wav_path.c_str());
+  if (!cl.wav_path.empty() && !platform::write_wav(cl.wav_path, hb.played(), platform::HeadlessBackend::kSampleRate)) {
+    std::fprintf(stderr, "tintavel: cannot write %s\n", platform::printable_name(cl.wav_path).c_str());
     return 1;
   }
   if (!hb.failure().empty()) {
@@ -173,4 +84,33 @@ int main(int argc, char** argv) {
     return 1;
   }
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CommandLine cl;
+  if (std::string why = parse_command_line(argc, argv, cl); !why.empty()) return fail(why);
+  if (cl.action == CommandLine::Action::Help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (cl.action == CommandLine::Action::Version) {
+    std::printf("tintavel %s\n", TINTAVEL_VERSION);
+    return 0;
+  }
+
+  Settings settings;
+  std::vector<std::string> problems;
+  const std::vector<std::string> files{machine_settings_path(), user_settings_path()};
+  for (const std::string& f : files) apply_settings_file(f, settings, problems);
+  // A parent's file that went wrong says so, and the program starts with the rest.
+  for (const std::string& p : problems) std::fprintf(stderr, "tintavel: %s\n", p.c_str());
+  if (std::string why = apply_command_line(cl, settings); !why.empty()) return fail(why);
+
+  if (cl.action == CommandLine::Action::ShowSettings) {
+    std::fputs(describe_settings(settings, files).c_str(), stdout);
+    return 0;
+  }
+  return cl.headless ? run_headless(cl, settings) : run_window(settings);
 }

@@ -65,6 +65,18 @@ for text in 'License: Expat' 'Copyright: 2015-2016 VileR' 'License: CC-BY-SA-4.0
   grep -qF "$text" "$copyright" || fail "copyright lacks '$text'"
 done
 
+example=$share/doc/tintavel/examples/tintavel.conf
+[ -f "$example" ] || fail "no example settings file"
+# As shipped the example changes nothing; with its lines taken in, each is one the program
+# takes (the pictures folder it names need not exist here).
+conf=$work/conf && mkdir -p "$conf/tintavel"
+shown=$(TINTAVEL_MACHINE_SETTINGS="$example" XDG_CONFIG_HOME=$conf env -u LD_LIBRARY_PATH "$program" --settings 2>&1)
+grep -v '^#' <<<"$shown" | grep -v '# default$' && fail "the example as shipped sets something"
+sed -n 's/^#\([a-z-]* = .*\)/\1/p' "$example" | grep -v '^pictures' >"$conf/tintavel/tintavel.conf"
+errors=$(TINTAVEL_MACHINE_SETTINGS=/nowhere XDG_CONFIG_HOME=$conf env -u LD_LIBRARY_PATH "$program" --settings 2>&1 >/dev/null)
+[ -z "$errors" ] || fail "the example's settings are refused: $errors"
+[ -s "$conf/tintavel/tintavel.conf" ] || fail "the example has no settings to take in"
+
 zcat "$share/doc/tintavel/changelog.gz" >"$work/changelog" || fail "no changelog.gz"
 [ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] ||
   fail "changelog's last entry is not $version"
