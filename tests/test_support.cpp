@@ -8,22 +8,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "services/host.h"
-#include "services/keyboard.h"
 #include "services/machine.h"
-#include "services/mouse.h"
-#include "services/music.h"
 #include "services/screen.h"
 #include "services/text.h"
 
 void MachineTest::SetUp() {
   machine = std::make_unique<platform::HeadlessBackend>();
   attach_backend(machine.get());
-  reset_keyboard();
-  reset_host();
-  reset_mouse();
-  reset_music();
-  set_screen_mode(9);
+  reset_program_state();
   set_text_grid(80, 43);
 }
 

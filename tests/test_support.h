@@ -11,7 +11,17 @@
 
 #include "platform/headless/headless_backend.h"
 
-// Every test starts from the screen as the program sets it up: mode 9, the 80x43 grid.
+// Before every test (tests/fresh_state.cpp): the program's global state as a fresh process
+// has it, HOME an empty folder of the test's own, no XDG_DATA_HOME, XDG_CONFIG_HOME,
+// XDG_CACHE_HOME or XDG_STATE_HOME; after it, the environment as it was. A test may set any
+// variable it needs without putting it back. Global state added to the program gets its
+// reset in reset_program_state().
+void reset_program_state();
+// The empty HOME of the running test.
+const std::string& test_home();
+
+// Every test starts from the screen as the program sets it up: mode 9, the 80x43 grid, on
+// a fresh headless machine. SetUp may be called again to start a table's next case afresh.
 class MachineTest : public ::testing::Test {
  protected:
   void SetUp() override;
