@@ -8,7 +8,9 @@
 
 #include "app/command_line.h"
 #include "app/settings.h"
+#include "pictures/image_picture.h"
 #include "pictures/picture_folder.h"
+#include "platform/image_decode.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/printable_name.h"
 #include "platform/sdl/sdl_backend.h"
@@ -89,6 +91,7 @@ int run_headless(const CommandLine& cl, const Settings& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  set_image_file_decoder(platform::decode_image);
   CommandLine cl;
   if (std::string why = parse_command_line(argc, argv, cl); !why.empty()) return fail(why);
   if (cl.action == CommandLine::Action::Help) {

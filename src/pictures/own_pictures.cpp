@@ -28,6 +28,15 @@ bool add_own_picture(std::string_view name, std::string_view text) {
   return true;
 }
 
+bool keep_own_picture(OwnPicture picture) {
+  if (own_picture_count() >= kMaxOwnPictures) {
+    std::fprintf(stderr, "tintavel: %s: left out, page 3 holds 15 pictures\n", picture.name.c_str());
+    return false;
+  }
+  pictures().push_back(std::move(picture));
+  return true;
+}
+
 void load_own_pictures(std::vector<PictureSource> files) {
   std::stable_sort(files.begin(), files.end(),
                    [](const PictureSource& a, const PictureSource& b) { return a.name < b.name; });

@@ -17,6 +17,9 @@ struct PictureSource {
 // is left out with one line on standard error. False when it was left out.
 bool add_own_picture(std::string_view name, std::string_view text);
 
+// Adds a picture already read (an image's) to the next free slot, or says it is left out.
+bool keep_own_picture(OwnPicture picture);
+
 // The files a front end found, in any order: sorted by name, then added one by one.
 // Call it before the program starts, with a backend attached.
 void load_own_pictures(std::vector<PictureSource> files);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "pictures/image_picture.h"
 #include "services/errors.h"
 #include "services/screen.h"
 #include "services/text.h"
@@ -210,6 +211,7 @@ std::optional<OwnPicture> read_picture_file(std::string_view name, std::string_v
 }
 
 void draw_own_picture(const OwnPicture& picture, Outside outside) {
+  if (!picture.outline.empty()) return draw_image_outline(picture.outline);
   std::unique_ptr<uint8_t[]> before;
   if (outside == Outside::Kept) {
     before = std::make_unique<uint8_t[]>(kPageSize);

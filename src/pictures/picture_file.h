@@ -24,6 +24,8 @@ struct OwnPicture {
     SceneLine call;
   };
   std::vector<Call> calls;
+  // An image's outline instead of calls: the canvas interior row by row, 1 for colour 7.
+  std::vector<uint8_t> outline;
   // 1 where a block of the drawn canvas holds an outline pixel, row by row.
   std::vector<uint8_t> thumbnail;
 };

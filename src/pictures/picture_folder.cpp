@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "pictures/image_picture.h"
 #include "pictures/own_pictures.h"
+#include "platform/printable_name.h"
 
 namespace fs = std::filesystem;
 
@@ -24,7 +26,8 @@ void load_picture_folders(const std::vector<std::string>& folders) {
     std::error_code e;
     for (fs::directory_iterator it(folder, e), end; !e && it != end; it.increment(e)) {
       const fs::path& p = it->path();
-      if (p.extension() == ".tvpic" && p.filename().string()[0] != '.') files.push_back(p);
+      const std::string name = p.filename().string();
+      if ((p.extension() == ".tvpic" || is_image_name(name)) && name[0] != '.') files.push_back(p);
     }
   }
   std::stable_sort(files.begin(), files.end(),
@@ -33,6 +36,18 @@ void load_picture_folders(const std::vector<std::string>& folders) {
     const std::string name = p.filename().string();
     if (own_picture_count() >= kMaxOwnPictures) {
       std::fprintf(stderr, "tintavel: %s: left out, page 3 holds 15 pictures\n", name.c_str());
+      continue;
+    }
+    if (is_image_name(name)) {
+      std::string bytes;
+      PictureRefusal refusal;
+      refusal.reason = read_image_bytes(p.string(), bytes);
+      std::optional<OwnPicture> picture;
+      if (refusal.reason.empty()) picture = read_image_file(name, bytes, refusal);
+      if (picture)
+        keep_own_picture(std::move(*picture));
+      else
+        std::fprintf(stderr, "tintavel: %s\n", describe(platform::printable_name(name), refusal).c_str());
       continue;
     }
     std::string text;

@@ -10,11 +10,13 @@
 
 #include "picture_check.h"
 #include "pictures/chooser.h"
+#include "pictures/image_picture.h"
 #include "pictures/picture_file.h"
 #include "pictures/picture_folder.h"
 #include "pictures/pictures.h"
 #include "platform/compose.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/image_decode.h"
 #include "platform/png_writer.h"
 #include "services/machine.h"
 #include "services/screen.h"
@@ -45,6 +47,22 @@ void set_up_screen() {
   draw_main_screen();
 }
 
+// A picture file or an image, as page 3 would read it.
+std::optional<OwnPicture> read_file(const std::string& file, const std::string& name, PictureRefusal& refusal) {
+  if (is_image_name(name)) {
+    std::string bytes;
+    refusal = {0, read_image_bytes(file, bytes)};
+    if (!refusal.reason.empty()) return std::nullopt;
+    return read_image_file(name, bytes, refusal);
+  }
+  std::string text;
+  if (!read_picture_text(file, text)) {
+    refusal = {0, "cannot be read"};
+    return std::nullopt;
+  }
+  return read_picture_file(name, text, refusal);
+}
+
 // One report for each file. With one file --png names the image; with more, a folder.
 int check_files(int argc, char** argv) {
   std::vector<std::string> files;
@@ -71,14 +89,8 @@ int check_files(int argc, char** argv) {
   int status = 0;
   for (const std::string& file : files) {
     const std::string name = std::filesystem::path(file).filename().string();
-    std::string text;
-    if (!read_picture_text(file, text)) {
-      std::printf("%s: cannot be read\n", file.c_str());
-      status = 2;
-      continue;
-    }
     PictureRefusal refusal;
-    std::optional<OwnPicture> picture = read_picture_file(name, text, refusal);
+    std::optional<OwnPicture> picture = read_file(file, name, refusal);
     if (!picture) {
       std::printf("%s\n", describe(file, refusal).c_str());
       status = 2;
@@ -100,6 +112,7 @@ int check_files(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  set_image_file_decoder(platform::decode_image);
   if (argc >= 2 && std::string(argv[1]) == "--check") return check_files(argc, argv);
   if (argc < 2 || argc > 4) {
     std::fprintf(stderr, "usage: tintavel-pictures OUTDIR [PAGE [NUMBER]]\n"

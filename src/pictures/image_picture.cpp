@@ -1,0 +1,117 @@
+#include "pictures/image_picture.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include "pictures/line_art.h"
+#include "services/screen.h"
+
+namespace {
+
+constexpr size_t kMostBytes = 64u << 20;
+
+ImageFileDecoder& file_decoder() {
+  static ImageFileDecoder decoder;
+  return decoder;
+}
+
+bool ends_with(std::string_view name, std::string_view tail) {
+  if (name.size() < tail.size()) return false;
+  for (size_t i = 0; i < tail.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(name[name.size() - tail.size() + i])) != tail[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+bool is_image_name(std::string_view name) {
+  return ends_with(name, ".png") || ends_with(name, ".jpg") || ends_with(name, ".jpeg") || ends_with(name, ".svg");
+}
+
+std::optional<OwnPicture> read_image_picture(std::string_view name, const ImageDecode& decode,
+                                             PictureRefusal& refusal) {
+  std::unique_ptr<LineArt> art;
+  const std::string why = decode([&](int width, int height) { art = std::make_unique<LineArt>(width, height); },
+                                 [&](const uint8_t* rgba) {
+                                   if (art) art->add_row(rgba);
+                                 });
+  if (!why.empty() || !art) {
+    refusal = {0, why.empty() ? "the image has no pixels" : why};
+    return std::nullopt;
+  }
+  OwnPicture picture;
+  picture.outline = art->finish(refusal.reason);
+  if (picture.outline.empty()) {
+    refusal.line = 0;
+    return std::nullopt;
+  }
+  picture.name = name;
+  picture.title = title_from_file_name(picture.name);
+  // As a drawn picture's: a block of 8x8 canvas pixels is lit if it holds any outline.
+  picture.thumbnail.assign(kThumbnailWidth * kThumbnailHeight, 0);
+  for (int y = 0; y < kOutlineHeight; ++y)
+    for (int x = 0; x < kOutlineWidth; ++x)
+      if (picture.outline[y * kOutlineWidth + x]) picture.thumbnail[y / 8 * kThumbnailWidth + x / 8] = 1;
+  return picture;
+}
+
+void set_image_file_decoder(ImageFileDecoder decoder) { file_decoder() = std::move(decoder); }
+
+std::string read_image_bytes(const std::string& path, std::string& bytes) {
+  bytes.clear();
+  // Opened before it is looked at, so that what is checked is what is read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return std::string("cannot be read: ") + std::strerror(errno);
+  struct stat st;
+  std::string why;
+  if (::fstat(fd, &st) != 0) {
+    why = std::string("cannot be read: ") + std::strerror(errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    why = S_ISDIR(st.st_mode) ? "a folder, not an image file" : "not a regular file";
+  } else if (static_cast<unsigned long long>(st.st_size) > kMostBytes) {
+    why = "the file is larger than 64 MB";
+  } else {
+    bytes.resize(static_cast<size_t>(st.st_size) + 1);
+    size_t got = 0;
+    while (got < bytes.size()) {
+      const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        why = std::string("cannot be read: ") + std::strerror(errno);
+        break;
+      }
+      if (n == 0) break;
+      got += static_cast<size_t>(n);
+      // A file that grows while it is read is read no further than the limit.
+      if (got == bytes.size() && got <= kMostBytes) bytes.resize(std::min(kMostBytes + 1, got * 2));
+    }
+    bytes.resize(got);
+    if (why.empty() && got > kMostBytes) why = "the file is larger than 64 MB";
+  }
+  ::close(fd);
+  if (!why.empty()) bytes.clear();
+  return why;
+}
+
+std::optional<OwnPicture> read_image_file(std::string_view name, std::string_view bytes, PictureRefusal& refusal) {
+  if (!file_decoder()) {
+    refusal = {0, "images cannot be read here"};
+    return std::nullopt;
+  }
+  return read_image_picture(
+      name, [&](const ImageSizeFn& size, const ImageRowFn& row) { return file_decoder()(name, bytes, size, row); },
+      refusal);
+}
+
+void draw_image_outline(const std::vector<uint8_t>& outline) {
+  uint8_t* page = video_page0();
+  for (int y = 0; y < kOutlineHeight; ++y)
+    for (int x = 0; x < kOutlineWidth; ++x)
+      if (outline[y * kOutlineWidth + x]) page[(y + 29) * kScreenWidth + x + 14] = 7;
+}

@@ -1,0 +1,196 @@
+// Images as pictures: line drawings made here at high resolution, in PNG, JPEG and SVG, become
+// outlines whose areas are the drawing's; what is not line art, or not safe to read, is
+// refused with a reason.
+#include <zlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "line_drawings.h"
+#include "pictures/line_art.h"
+#include "platform/png_writer.h"
+#include "test_support.h"
+
+namespace {
+
+// The outline as the screen shows it, for looking at: colour 7 on black.
+void save_outline(const std::vector<uint8_t>& outline, const std::string& path) {
+  std::vector<uint32_t> rgb(outline.size());
+  for (size_t i = 0; i < outline.size(); ++i) rgb[i] = outline[i] ? 0xAAAAAA : 0;
+  platform::write_png(path, rgb.data(), kOutlineWidth, kOutlineHeight);
+}
+
+TEST(ImagePictures, EveryClosedShapeOfADrawingBecomesOneArea) {
+  struct Case {
+    const char* name;
+    int width, height;
+    bool transparent;
+    double grey, strokes;
+  };
+  const Case cases[] = {
+      {"shapes.png", 1600, 1200, false, 0, 1},
+      {"transparent.png", 1600, 1200, true, 0, 1},
+      {"shapes.jpg", 1600, 1200, false, 0, 1},
+      {"shapes.svg", 1600, 1200, false, 0, 1},
+      {"transparent.svg", 1600, 1200, true, 0, 1},
+      // A scanned A4 page at 300 dpi with fine lines, in grey.
+      {"a4-grey.png", 2480, 3508, false, 0.35, 0.6},
+      // A small image, drawn larger than it is.
+      {"small.png", 300, 240, false, 0, 3},
+  };
+  for (const Case& c : cases) {
+    Drawing d = colouring_page(c.width, c.height, c.strokes);
+    d.transparent = c.transparent;
+    d.grey = c.grey;
+    const Rgba source = render(d);
+    const std::string name = c.name, kind = name.substr(name.rfind('.'));
+    const std::string bytes = kind == ".png" ? png_bytes(source) : kind == ".jpg" ? jpeg_bytes(source, 80) : svg_text(d);
+    std::string why;
+    const std::vector<uint8_t> outline = convert(name, bytes, why);
+    ASSERT_FALSE(outline.empty()) << name << ": " << why;
+    save_outline(outline, temp_path("converted-" + name + ".png"));
+    const int drawn = closed_areas(source, c.width * c.height / 4000);
+    EXPECT_EQ(drawn, 19) << name << ": the drawing itself";
+    EXPECT_EQ(closed_areas(outline, 1), drawn) << name << ": see " << temp_path("converted-" + name + ".png");
+  }
+}
+
+// A PNG that is only its signature and a header claiming this size: a bomb's opening.
+std::string png_header(uint32_t width, uint32_t height) {
+  std::string ihdr = "IHDR";
+  for (uint32_t v : {width, height})
+    for (int shift = 24; shift >= 0; shift -= 8) ihdr += static_cast<char>(v >> shift);
+  ihdr += std::string("\x08\x00\x00\x00\x00", 5);  // 8-bit grey, no interlacing
+  const uint32_t crc = crc32(0, reinterpret_cast<const Bytef*>(ihdr.data()), ihdr.size());
+  std::string out = "\x89PNG\r\n\x1a\n" + std::string("\0\0\0\x0d", 4) + ihdr;
+  for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>(crc >> shift);
+  return out;
+}
+
+Rgba filled(int width, int height, uint8_t grey) {
+  Rgba image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4, grey)};
+  for (size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
+  return image;
+}
+
+TEST(ImagePictures, WhatIsNotLineArtOrNotSafeToReadIsRefusedWithAReason) {
+  const std::string folder = temp_path("refused-images");
+  std::filesystem::create_directories(folder);
+  const Rgba page = render(colouring_page(800, 600));
+  const std::string good = png_bytes(page), jpeg = jpeg_bytes(page, 80);
+  Rgba photo = filled(400, 300, 0);
+  std::mt19937 noise(1);
+  for (size_t i = 0; i < photo.pixels.size(); i += 4) {
+    const int x = static_cast<int>(i / 4 % 400), v = std::clamp(60 + x / 3 + static_cast<int>(noise() % 40), 0, 255);
+    photo.pixels[i] = photo.pixels[i + 1] = photo.pixels[i + 2] = static_cast<uint8_t>(v);
+    photo.pixels[i + 3] = 255;
+  }
+  std::string damaged = good;
+  damaged[damaged.size() / 2] ^= 0x55;
+  const std::string svg_start = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">";
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"header.png", png_header(13000, 100), "the image is 13000 x 100 pixels; at most 12000 pixels a side"},
+      {"bomb.png", png_header(12000, 12000), "the image is 12000 x 12000 pixels; at most 50 million pixels"},
+      {"cut.png", good.substr(0, good.size() / 2), "the PNG image is damaged or cut short"},
+      {"damaged.png", damaged, "the PNG image is damaged or cut short"},
+      {"cut.jpg", jpeg.substr(0, jpeg.size() / 2), "the JPEG image is damaged or cut short"},
+      {"text.png", "just some words\n", "the file is not a PNG image"},
+      {"text.jpeg", "just some words\n", "the file is not a JPEG image"},
+      {"white.png", png_bytes(filled(300, 200, 255)), "the image is empty"},
+      {"black.png", png_bytes(filled(300, 200, 0)), "the image is mostly dark"},
+      {"photo.png", png_bytes(photo), "the image looks like a photograph"},
+      {"file.svg", svg_start + "<image href=\"/etc/passwd\" width=\"9\" height=\"9\"/></svg>",
+       "the drawing refers to another file or address (/etc/passwd), which is not loaded"},
+      {"net.svg", svg_start + "<image xlink:href = 'http://example.org/a.png'/></svg>",
+       "the drawing refers to another file or address (http://example.org/a.png)"},
+      {"style.svg", svg_start + "<style>@import \"a.css\";</style></svg>", "the drawing refers to another file or address (@import)"},
+      {"fill.svg", svg_start + "<rect width=\"9\" height=\"9\" fill=\"url(other.svg#p)\"/></svg>",
+       "the drawing refers to another file or address (other.svg#p)"},
+      {"entity.svg", "<!DOCTYPE svg [<!ENTITY a \"aaaa\">]>" + svg_start + "</svg>", "the drawing declares XML entities"},
+      {"nosize.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><circle r=\"5\"/></svg>", "the SVG drawing gives no size"},
+      {"broken.svg", svg_start + "<circle", "the SVG drawing cannot be read"},
+  };
+  std::string files;
+  for (const Case& c : cases) {
+    std::ofstream(folder + "/" + c.name, std::ios::binary) << c.bytes;
+    files += " " + folder + "/" + c.name;
+  }
+  // Larger than 64 MB, without writing as much: refused from its size alone.
+  std::ofstream(folder + "/huge.png").close();
+  std::filesystem::resize_file(folder + "/huge.png", (64u << 20) + 1);
+  std::ofstream(folder + "/fine.png", std::ios::binary) << good;
+  RunResult r = run_pictures_tool("check_images", "--check" + files + " " + folder + "/huge.png " + folder + "/fine.png");
+  EXPECT_EQ(r.status, 2) << r.out << r.err;
+  for (const Case& c : cases)
+    EXPECT_NE(r.out.find(folder + "/" + c.name + ": " + c.reason), std::string::npos) << c.name << "\n" << r.out;
+  EXPECT_NE(r.out.find("huge.png: the file is larger than 64 MB"), std::string::npos) << r.out;
+  // The good one among them is reported as any picture.
+  EXPECT_NE(r.out.find("fine.png: fine\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("areas a click can fill: 20,"), std::string::npos) << r.out;
+}
+
+TEST(ImagePictures, TheCheckerWritesTheConvertedOutline) {
+  const std::string file = temp_path("my-fish.png"), out = temp_path("my-fish-outline.png");
+  std::ofstream(file, std::ios::binary) << png_bytes(render(colouring_page(1200, 900)));
+  RunResult r = run_pictures_tool("check_png_out", "--check " + file + " --png " + out);
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("my-fish.png: my fish\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\n  fit to colour"), std::string::npos) << r.out;
+  EXPECT_GT(std::filesystem::file_size(out), 1000u);
+}
+
+// Past the title, then the Page button twice: page 3.
+const std::string kToPage3 = "wait 4\nkey a\nwait 0.5\nclick 470 315\nwait 0.8\nclick 470 315\nwait 0.8\n";
+
+TEST(ImagePictures, PageThreeShowsAPngAJpegAndAnSvgAndOneColoursAsAnyPicture) {
+  const std::string folder = temp_path("image-folder");
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  setenv("XDG_DATA_HOME", temp_path("no-data-home").c_str(), 1);
+  Drawing d = colouring_page(1200, 900);
+  std::ofstream(folder + "/a-page.png", std::ios::binary) << png_bytes(render(d));
+  std::ofstream(folder + "/b-page.jpg", std::ios::binary) << jpeg_bytes(render(d), 85);
+  d.transparent = true;
+  std::ofstream(folder + "/c-page.svg", std::ios::binary) << svg_text(d);
+  const std::string chooser = temp_path("images-page3.dump"), coloured = temp_path("images-coloured.dump");
+  // The triangle of slot 2's drawing at (275, 98) on the screen; the star at (384, 84).
+  RunResult r = run_headless("images_page3",
+                             kToPage3 + "move 600 200\nwait 0.1\ndump " + chooser + "\nclick 170 85\nwait 0.3\n" +
+                                 "state\nclick 550 70\nwait 0.2\nclick 275 98\nwait 0.3\nmove 600 200\nwait 0.1\n" +
+                                 "dump " + coloured + "\n",
+                             "--pictures " + folder);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(lines_starting(r.err, "tintavel: ").size(), 0u) << r.err;
+  EXPECT_NE(r.out.find("loop=colouring page=3 picture=2"), std::string::npos) << r.out;
+  const Dump p = read_dump(chooser), c = read_dump(coloured);
+  ASSERT_TRUE(p.ok() && c.ok());
+  for (int slot = 1; slot <= 15; ++slot) {
+    const int x0 = 48 + 88 * ((slot - 1) % 5), y0 = 56 + 80 * ((slot - 1) / 5);
+    int lit = 0;
+    for (int y = y0; y < y0 + 56; ++y)
+      for (int x = x0; x < x0 + 64; ++x) lit += p.at(x, y) != 0;
+    if (slot <= 3)
+      EXPECT_GT(lit, 100) << "slot " << slot << " shows its drawing";
+    else
+      EXPECT_EQ(lit, 0) << "slot " << slot << " stays empty";
+  }
+  const int paint = c.at(275, 98);
+  EXPECT_TRUE(paint != 0 && paint != 7) << "the triangle is filled";
+  EXPECT_EQ(c.at(275, 80), paint) << "all of it";
+  EXPECT_EQ(c.at(384, 84), 0) << "the star is not";
+  int outline = 0;
+  for (int y = 29; y <= 298; ++y)
+    for (int x = 14; x <= 499; ++x) outline += c.at(x, y) == 7;
+  EXPECT_GT(outline, 2000) << "the drawing in outline colour 7";
+}
+
+}  // namespace
