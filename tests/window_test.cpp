@@ -199,6 +199,35 @@ TEST_F(Window, ClicksThroughTitleChooserPictureFillAndQuit) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
+// Press and release back to back, as a quick click or a tap sends them (xdotool's own click
+// holds the button 12 ms); the palette reads the button a second time, after the loop's
+// reading.
+TEST_F(Window, QuickClicksOnCrayonsAllPick) {
+  start_program();
+  ASSERT_GT(width_, 0);
+  pause_for(4);
+  x("key --window " + window_ + " space");
+  pause_for(1.5);
+  click(340, 80);  // the car
+  const int crayons[] = {522, 537, 550, 566, 581, 596, 610};  // the solid ones of the first row
+  Shot palette = shot();
+  int picked = 0;
+  for (int cx : crayons) {
+    int wx, wy;
+    platform::sdl::screen_to_window(geometry_, cx, 75, wx, wy);
+    x("mousemove --window " + window_ + " " + std::to_string(wx) + " " + std::to_string(wy));
+    pause_for(0.15);
+    x("mousedown --window " + window_ + " 1 mouseup --window " + window_ + " 1");
+    pause_for(0.2);
+    click(250, 140);  // the sky
+    x("mousemove --window " + window_ + " 5 5");
+    pause_for(0.3);
+    Shot s = shot();
+    if (shown(s, 250, 140) == shown(palette, cx, 75)) ++picked;
+  }
+  EXPECT_EQ(picked, static_cast<int>(std::size(crayons)));
+}
+
 // The program on the real window in this process, with each poll first taking the next
 // step of a scenario: a step is done when it returns true, and fails after ten seconds.
 class ScenarioBackend : public platform::Backend {

@@ -1,7 +1,8 @@
 #pragma once
 // The boundary to the machine. The services own all emulated state; a backend owns only
 // what a real machine would: the time of day, raw input, a way to show a frame and a
-// square-wave tone generator. Two backends implement it: SDL (a window) and headless.
+// square-wave tone generator. Three backends implement it: SDL (a window), headless (a
+// script on virtual time) and web (a page in the browser).
 //
 // Host conveniences (what the original program never had) cross the boundary in two
 // places only, so that every backend offers them by the same means:
@@ -46,7 +47,7 @@ enum class HostCommand { Undo, Redo };
 struct Input {
   std::vector<std::string> keys;  // key texts, oldest first
   int mouse_x = 0, mouse_y = 0;   // screen pixels, unclamped
-  int buttons = 0;                // bit 0 left, bit 1 right, bit 2 middle
+  int buttons = 0;                // bit 0 left, bit 1 right, bit 2 middle; see press_latch.h
   std::vector<HostCommand> commands;  // oldest first
 };
 

@@ -53,10 +53,11 @@ void HeadlessBackend::run_due_commands() {
         mouse_y_ = c.y;
         break;
       case ScriptCommand::Kind::Press:
-        buttons_ |= c.buttons;
+        for (int bit = 0; bit < 3; ++bit)
+          if (c.buttons & (1 << bit)) buttons_.press(bit, true, elapsed());
         break;
       case ScriptCommand::Kind::Release:
-        buttons_ = 0;
+        buttons_.release_all(elapsed());
         break;
       case ScriptCommand::Kind::Key:
         keys_.push_back(c.text);
@@ -105,7 +106,7 @@ void HeadlessBackend::poll(Input& in, bool, int) {
   commands_.clear();
   in.mouse_x = mouse_x_;
   in.mouse_y = mouse_y_;
-  in.buttons = buttons_;
+  in.buttons = buttons_.read(elapsed());
 }
 
 }  // namespace platform

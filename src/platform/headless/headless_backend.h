@@ -9,6 +9,7 @@
 
 #include "platform/headless/script.h"
 #include "platform/platform.h"
+#include "platform/press_latch.h"
 #include "platform/tone_generator.h"
 
 namespace platform {
@@ -55,7 +56,8 @@ class HeadlessBackend : public Backend {
   std::vector<std::string> keys_;
   std::vector<HostCommand> commands_;
   HostStatus status_;
-  int mouse_x_ = 320, mouse_y_ = 175, buttons_ = 0;
+  int mouse_x_ = 320, mouse_y_ = 175;
+  PressLatch buttons_;
   Display shown_;
   ToneGenerator tones_;
   std::vector<int16_t> played_;

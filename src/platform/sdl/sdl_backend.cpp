@@ -19,6 +19,7 @@
 #include "platform/compose.h"
 #include "platform/day_clock.h"
 #include "platform/picture_save.h"
+#include "platform/press_latch.h"
 #include "platform/sdl/display_socket.h"
 #include "platform/sdl/frame_fit.h"
 #include "platform/sdl/frame_scale.h"
@@ -35,8 +36,6 @@ using Clock = std::chrono::steady_clock;
 using sdl::Geometry;
 
 constexpr int kSilentRate = 44100;
-// An instant click (both edges in one poll) still has to be seen by a loop pass.
-constexpr auto kMinPress = std::chrono::milliseconds(30);
 // SDL has work that does not come through the display's socket (an input method's answers,
 // its own timers); let it run this often even when the display is quiet.
 constexpr auto kPumpInterval = std::chrono::milliseconds(20);
@@ -87,11 +86,6 @@ class SdlBackend final : public Backend {
   void set_host_status(const HostStatus& s) override;
 
  private:
-  struct Button {
-    bool down = false;
-    Clock::time_point held_until{};
-  };
-
   static void audio_callback(void* self, Uint8* stream, int len);
   void open_audio();
   void lose_audio();
@@ -103,7 +97,6 @@ class SdlBackend final : public Backend {
   void handle_window_event(const SDL_WindowEvent& ev);
   void press(Uint8 sdl_button, bool down);
   void set_mouse(int wx, int wy) { sdl::window_to_screen(geometry_, wx, wy, mouse_x_, mouse_y_); }
-  int button_bits(Clock::time_point now) const;
   void update_geometry();
   void toggle_fullscreen();
   void fit_decorated_window(const SDL_Rect& usable, int asked_scale);
@@ -140,7 +133,7 @@ class SdlBackend final : public Backend {
   Clock::time_point next_present_{};
 
   int mouse_x_ = kWidth / 2, mouse_y_ = kHeight / 2;
-  std::array<Button, 3> buttons_{};  // left, right, middle: the driver's bit order
+  PressLatch buttons_;
   bool pointer_inside_ = false;      // the system pointer is over the window
   Uint16 key_mod_ = 0;               // of the last key event, for the text that follows it
   bool letter_from_key_down_ = false;  // its text is not a second key
@@ -380,7 +373,7 @@ void SdlBackend::poll(Input& in, bool caps_lock, int idle_wait_ms) {
   bool got = false;
   if (display_socket_ < 0) {
     SDL_Event ev;
-    if (SDL_WaitEventTimeout(&ev, quit_requested() ? 0 : wait_ms(idle_wait_ms))) {
+    if (SDL_WaitEventTimeout(&ev, quit_requested() || buttons_.holding() ? 0 : wait_ms(idle_wait_ms))) {
       got = true;
       do handle(ev, in, caps_lock);
       while (SDL_PollEvent(&ev));
@@ -388,7 +381,7 @@ void SdlBackend::poll(Input& in, bool caps_lock, int idle_wait_ms) {
   } else {
     // A full pump costs a dozen system calls; an idle wait on the socket costs one.
     got = (must_pump_ || Clock::now() >= next_pump_) && drain_events(in, caps_lock);
-    if (!got && !quit_requested()) {
+    if (!got && !quit_requested() && !buttons_.holding()) {
       double wait = idle_wait(idle_wait_ms);
       if (wait > 0 && display_ready(wait)) got = drain_events(in, caps_lock);
     }
@@ -410,7 +403,7 @@ void SdlBackend::poll(Input& in, bool caps_lock, int idle_wait_ms) {
   silent_.advance(tones_, seconds(Clock::now().time_since_epoch()), audio_ != 0);
   in.mouse_x = mouse_x_;
   in.mouse_y = mouse_y_;
-  in.buttons = button_bits(Clock::now());
+  in.buttons = buttons_.read(seconds(Clock::now().time_since_epoch()));
 }
 
 // Seconds to wait for input now: see idle_pace.h.
@@ -524,7 +517,7 @@ void SdlBackend::handle_window_event(const SDL_WindowEvent& ev) {
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       // A release that happens elsewhere never reaches us.
-      for (Button& b : buttons_) b = Button{};
+      buttons_.release_all(seconds(Clock::now().time_since_epoch()));
       break;
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_EXPOSED:
@@ -551,17 +544,7 @@ void SdlBackend::handle_window_event(const SDL_WindowEvent& ev) {
 void SdlBackend::press(Uint8 sdl_button, bool down) {
   int bit = sdl_button == SDL_BUTTON_LEFT ? 0 : sdl_button == SDL_BUTTON_RIGHT ? 1
           : sdl_button == SDL_BUTTON_MIDDLE ? 2 : -1;
-  if (bit < 0) return;
-  Button& b = buttons_[bit];
-  b.down = down;
-  if (down) b.held_until = Clock::now() + kMinPress;
-}
-
-int SdlBackend::button_bits(Clock::time_point now) const {
-  int bits = 0;
-  for (int i = 0; i < 3; ++i)
-    if (buttons_[i].down || now < buttons_[i].held_until) bits |= 1 << i;
-  return bits;
+  buttons_.press(bit, down, seconds(Clock::now().time_since_epoch()));
 }
 
 void SdlBackend::warp_pointer(int x, int y) {

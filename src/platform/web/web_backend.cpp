@@ -14,6 +14,7 @@
 #include "platform/day_clock.h"
 #include "platform/picture_image.h"
 #include "platform/pointer_steer.h"
+#include "platform/press_latch.h"
 #include "platform/tone_generator.h"
 #include "platform/web/dom_keys.h"
 
@@ -33,8 +34,6 @@ EM_JS(int, js_keyboard_pointer, (), { return Module.page.keyboardPointer ? 1 : 0
 namespace platform {
 namespace {
 
-// An instant click or tap (both edges between two polls) still has to be seen by a pass.
-constexpr double kMinPressMs = 30;
 constexpr double kFrameMs = 1000.0 / 60;
 // The PC clock's tick: a loop reading the clock sees nothing new until the next one.
 constexpr double kTickSeconds = 65536.0 / 1193180.0;
@@ -84,15 +83,8 @@ class WebBackend final : public Backend {
   void audio_state(bool running);  // the page has an audio output, running or suspended
 
  private:
-  struct Button {
-    bool down = false;
-    double held_until = 0;
-    bool unseen = false;  // pressed since the last poll: a busy program still gets to see it
-  };
-
   int idle_wait(double now);
   void update_audio(double now);
-  int button_bits(double now);
   void host_key(HostKey key, bool repeat);
   void apply_steering();
   void save_picture();
@@ -108,7 +100,7 @@ class WebBackend final : public Backend {
   bool last_poll_brought_ = false;
   double last_yield_ = 0;
   int mouse_x_ = kWidth / 2, mouse_y_ = kHeight / 2;
-  std::array<Button, 3> buttons_{};  // left, right, middle: the driver's bit order
+  PressLatch buttons_;
 
   const bool keyboard_pointer_;
   PointerSteer steer_;
@@ -144,7 +136,7 @@ void WebBackend::poll(Input& in, bool caps_lock, int) {
   double now = emscripten_get_now();
   // Right after input the program needs a few passes to answer it: sleep only when neither
   // this poll nor the one before has brought any.
-  if (!input_since_poll_ && !last_poll_brought_) {
+  if (!input_since_poll_ && !last_poll_brought_ && !buttons_.holding()) {
     js_wait(idle_wait(now));
     last_yield_ = emscripten_get_now();
   } else if (now - last_yield_ > kMaxBusyMs) {
@@ -162,7 +154,7 @@ void WebBackend::poll(Input& in, bool caps_lock, int) {
   commands_.clear();
   in.mouse_x = mouse_x_;
   in.mouse_y = mouse_y_;
-  in.buttons = button_bits(now);
+  in.buttons = buttons_.read(now / 1000);
 }
 
 // How long a poll that found nothing may sleep: until the clock's next tick while the
@@ -178,8 +170,6 @@ int WebBackend::idle_wait(double now) {
   }
   if (present_deferred_) wait = std::min(wait, next_present_ - now);
   if (steer_.moving()) wait = std::min(wait, kFrameMs);
-  for (const Button& b : buttons_)
-    if (!b.down && b.held_until > now) wait = std::min(wait, b.held_until - now);
   return std::max(1, static_cast<int>(std::ceil(wait)));
 }
 
@@ -344,13 +334,7 @@ void WebBackend::pointer(int x, int y) {
 }
 
 void WebBackend::button(int bit, bool down) {
-  if (bit < 0 || bit > 2) return;
-  Button& b = buttons_[bit];
-  b.down = down;
-  if (down) {
-    b.held_until = emscripten_get_now() + kMinPressMs;
-    b.unseen = true;
-  }
+  buttons_.press(bit, down, emscripten_get_now() / 1000);
   input_since_poll_ = true;
 }
 
@@ -358,18 +342,8 @@ void WebBackend::button(int bit, bool down) {
 void WebBackend::release_buttons() {
   steer_.keys_released(actions_);
   actions_.clear();
-  for (Button& b : buttons_) b.down = false;
+  buttons_.release_all(emscripten_get_now() / 1000);
   input_since_poll_ = true;
-}
-
-int WebBackend::button_bits(double now) {
-  int bits = 0;
-  for (int i = 0; i < 3; ++i) {
-    Button& b = buttons_[i];
-    if (b.down || b.unseen || now < b.held_until) bits |= 1 << i;
-    b.unseen = false;
-  }
-  return bits;
 }
 
 }  // namespace
