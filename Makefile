@@ -47,21 +47,23 @@ pictures: release
 package: release
 	cmake --build build --target package
 
-# The browser build: static files in build-web/. The glyph table comes from the native tree.
-# WEB_PICTURES=DIR also puts DIR's picture files in build-web/pictures/.
+# The browser build: the site to upload in build-web/site/, and nothing else there. The glyph
+# table and the icons come from the native tree. WEB_PICTURES=DIR also puts DIR's picture
+# files in build-web/site/pictures/.
 # NodeSource's node does not look where Debian keeps emscripten's JS modules.
 EMENV = NODE_PATH=/usr/share/nodejs
 web: deps
 	@cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build build --target font_data -j $(JOBS) >/dev/null
+	@cmake --build build --target font_data tintavel-icon -j $(JOBS) >/dev/null
 	@$(EMENV) emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=Release \
-	  -DFONT_CPP=$(CURDIR)/build/generated/font_data.cpp -DWEB_PICTURES=$(abspath $(WEB_PICTURES)) >/dev/null
+	  -DFONT_CPP=$(CURDIR)/build/generated/font_data.cpp -DICON_TOOL=$(CURDIR)/build/tintavel-icon \
+	  -DWEB_PICTURES=$(abspath $(WEB_PICTURES)) >/dev/null
 	@$(EMENV) cmake --build build-web -j $(JOBS)
 
 web-run: web
-	node web/serve.mjs build-web
+	node web/serve.mjs build-web/site
 
 web-bench: web
-	bench/web_size.sh build-web
-	node bench/web_load.mjs build-web
-	node bench/web_idle_cpu.mjs build-web
+	bench/web_size.sh build-web/site
+	node bench/web_load.mjs build-web/site
+	node bench/web_idle_cpu.mjs build-web/site

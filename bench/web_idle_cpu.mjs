@@ -1,13 +1,13 @@
-// Idle CPU of the browser build: the page in headless chromium, left at the picture chooser
-// (after a key ends the title), measured over a window as a share of one core, for the
-// page's renderer process and for the whole browser. The title's shimmer, which animates,
-// is measured too, for comparison.
-//   node bench/web_idle_cpu.mjs [WEB_DIR] [SECONDS]     (defaults: build-web, 10)
-// Target: under 1% of a core for the renderer while the chooser waits.
+// Idle CPU of the browser build: the page in headless chromium, measured over a window as a
+// share of one core, for the page's renderer process and for the whole browser process tree,
+// while the title's shimmer and the screen saver animate and while the chooser and the
+// colouring loop wait for input.
+//   node bench/web_idle_cpu.mjs [WEB_DIR] [SECONDS]     (defaults: build-web/site, 10)
+// Targets, whole browser: under 0.5% while waiting, under 2% while animating.
 import { readFileSync, readdirSync } from 'node:fs';
-import { start, open } from '../tests/web/browser.mjs';
+import { start, open, pagePoint } from '../tests/web/browser.mjs';
 
-const dir = process.argv[2] || 'build-web';
+const dir = process.argv[2] || 'build-web/site';
 const seconds = Number(process.argv[3] || 10);
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const hz = 100;  // clock ticks a second in /proc, as on every Linux we run on
@@ -57,13 +57,22 @@ const { browser, url, close } = await start(dir);
 try {
   const { page } = await open(browser, url);
   const pid = browser.process().pid;
+  const at = (x, y) => pagePoint(page, x, y);
+  const click = async (x, y) => { await page.mouse.click(...(await at(x, y)), { delay: 60 }); await sleep(1500); };
   await sleep(4500);  // into the shimmer, which waits for a key
-  console.log(`title shimmer:   ${await measure(pid)}`);
+  console.log(`title shimmer:     ${await measure(pid)}   (target: whole browser under 2%)`);
   const blue = () => page.evaluate(() =>
     document.getElementById('screen').getContext('2d').getImageData(300, 345, 1, 1).data[2] === 170);
   while (!(await blue())) { await page.keyboard.press('Escape'); await sleep(300); }
   await sleep(2000);
-  console.log(`chooser waiting: ${await measure(pid)}   (target: renderer under 1%)`);
+  console.log(`chooser waiting:   ${await measure(pid)}   (target: whole browser under 0.5%)`);
+  await click(340, 80);  // the car
+  await page.mouse.move(...(await at(600, 320)));
+  await sleep(1000);
+  console.log(`colouring waiting: ${await measure(pid)}   (target: whole browser under 0.5%)`);
+  await click(12, 12);   // the saver box
+  await sleep(1000);
+  console.log(`screen saver:      ${await measure(pid)}   (target: whole browser under 2%)`);
 } finally {
   await close();
 }

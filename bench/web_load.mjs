@@ -1,26 +1,60 @@
-// Page load to the program's first title frame, on 127.0.0.1: the time from navigation
-// start to the first putImageData, over several loads in one browser (the first load of a
-// fresh browser is reported apart: it also starts the browser's own machinery).
-//   node bench/web_load.mjs [WEB_DIR] [LOADS]     (defaults: build-web, 15)
-// Target: under 150 ms.
-import { start, open } from '../tests/web/browser.mjs';
+// Page load to the program's first title frame on 127.0.0.1, beside a bare page that only
+// fills one 640x350 canvas on load: the time from navigation start to the first
+// putImageData of each, loaded in turn in one browser with its cache and the service worker
+// left out, so that every load is a first visit. The first load of a fresh browser is
+// reported apart: it also starts the browser's own machinery.
+//   node bench/web_load.mjs [WEB_DIR] [LOADS]     (defaults: build-web/site, 15)
+// Target: the program's median within 1.5 times the bare page's.
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { start } from '../tests/web/browser.mjs';
+import { serve } from '../web/serve.mjs';
 
-const dir = process.argv[2] || 'build-web';
+const dir = process.argv[2] || 'build-web/site';
 const loads = Number(process.argv[3] || 15);
+
+const bareDir = mkdtempSync(join(tmpdir(), 'tintavel-bare-'));
+writeFileSync(join(bareDir, 'index.html'), `<!doctype html><html><head><meta charset="utf-8"></head>
+<body style="margin:0;background:#000"><canvas id="c" width="640" height="350"></canvas><script>
+const g = document.getElementById('c').getContext('2d', { alpha: false });
+const img = g.createImageData(640, 350);
+for (let i = 0; i < img.data.length; i += 4) { img.data[i + 2] = 170; img.data[i + 3] = 255; }
+g.putImageData(img, 0, 0);
+window.firstFrameMs = performance.now();
+</script></body></html>`);
+const bare = await serve(bareDir, 0);
 const { browser, url, close } = await start(dir);
 try {
-  const times = [];
-  for (let i = 0; i <= loads; i++) {
-    const { page } = await open(browser, url);
-    times.push(await page.evaluate(() => Module.page.firstFrameMs));
+  const load = async (where, read) => {
+    const page = await browser.newPage();
+    const cdp = await page.createCDPSession();
+    await cdp.send('Network.enable');
+    await cdp.send('Network.setBypassServiceWorker', { bypass: true });
+    await page.setCacheEnabled(false);
+    await page.goto(where);
+    await page.waitForFunction(read, { timeout: 10000 });
+    const ms = await page.evaluate(read);
     await page.close();
+    return ms;
+  };
+  const ours = () => (window.Module && Module.page && Module.page.frames > 0 ? Module.page.firstFrameMs : 0);
+  const theirs = () => window.firstFrameMs || 0;
+  const first = await load(url, ours);
+  const times = { program: [], bare: [] };
+  for (let i = 0; i < loads; i++) {
+    times.bare.push(await load(bare.url, theirs));
+    times.program.push(await load(url, ours));
   }
-  const first = times.shift();
-  times.sort((a, b) => a - b);
-  const median = times[Math.floor(times.length / 2)];
-  console.log(`first title frame: median ${median.toFixed(0)} ms over ${loads} loads ` +
-              `(${times[0].toFixed(0)}-${times[times.length - 1].toFixed(0)} ms); ` +
-              `a fresh browser's first load ${first.toFixed(0)} ms   (target: under 150 ms)`);
+  const median = (list) => list.sort((a, b) => a - b)[Math.floor(list.length / 2)];
+  const range = (list) => `${list[0].toFixed(0)}-${list[list.length - 1].toFixed(0)} ms`;
+  const p = median(times.program), b = median(times.bare);
+  console.log(`first frame: the program ${p.toFixed(0)} ms (${range(times.program)}), ` +
+              `a bare canvas page ${b.toFixed(0)} ms (${range(times.bare)}), median of ${loads}: ` +
+              `${(p / b).toFixed(2)} times   (target: within 1.5 times)`);
+  console.log(`a fresh browser's first load of the program: ${first.toFixed(0)} ms`);
 } finally {
   await close();
+  bare.server.close();
+  rmSync(bareDir, { recursive: true, force: true });
 }

@@ -2,7 +2,7 @@
 # What a browser downloads: the browser build's files, each and together, gzipped at -9
 # as a server would send them.  bench/web_size.sh [WEB_DIR]   Target: .wasm + .js under 400 KB.
 set -euo pipefail
-DIR=${1:-build-web}
+DIR=${1:-build-web/site}
 total=0
 for f in tintavel.wasm tintavel.js index.html page.css; do
   [[ -f "$DIR/$f" ]] || { echo "web_size: no $DIR/$f (make web first)" >&2; exit 2; }

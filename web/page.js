@@ -1,6 +1,7 @@
-// The page's side of the browser backend: the canvas, the input handlers, the audio
-// callback and the waits that the program's loops suspend on. Runs before the program's
-// own code, in the same scope, so it sees the program's memory (HEAPU8, HEAPF32).
+// The page's side of the browser backend: the canvas, the input handlers and the waits
+// that the program's loops suspend on. Runs before the program's own code, in the same
+// scope, so it sees the program's memory (HEAPU8, HEAPF32). touch.js and sound.js, which
+// follow it, add the finger's controls and the sound.
 'use strict';
 
 var Module = typeof Module !== 'undefined' ? Module : {};
@@ -12,8 +13,8 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   const context = canvas.getContext('2d', { alpha: false });
   const image = context.createImageData(W, H);
 
-  // What the backend calls (wait, present, wantAudio, ended) and what the tests and the
-  // benches read.
+  // What the backend calls (wait, present, hint, wantAudio, ended) and what the tests, the
+  // benches and the rest of the page read.
   const page = {
     firstFrameMs: 0,    // since the navigation began
     frames: 0,
@@ -21,8 +22,32 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     audioTap: null,     // function (samples, rate), called with each buffer the audio pulls
     over: false,        // the program has ended...
     status: null,       // ...with this exit status
+    activity: '',       // what the program is doing: "title", "chooser", "timer", ...
+    touch: false,       // a finger has been seen, or the screen is one
+    listeners: { activity: [], frame: [], touch: [] },
   };
   Module.page = page;
+  const tell = (what, ...args) => { for (const f of page.listeners[what]) f(...args); };
+
+  function showEnd(message, again = true) {
+    page.over = true;
+    document.getElementById('loading').hidden = true;
+    document.getElementById('end-message').textContent = message;
+    document.getElementById('again').hidden = !again;
+    document.getElementById('end').hidden = false;
+    if (again) document.getElementById('again').focus();
+  }
+
+  // A page opened as a file can load neither the program nor its pictures: say so once,
+  // and start nothing that would fail again with every key.
+  if (location.protocol === 'file:') {
+    Module.instantiateWasm = () => ({});
+    page.over = true;
+    showEnd('TINTAVEL has to come from a web server, not from a file. In the folder of these ' +
+            'files, run for example "python3 -m http.server 8080" and open http://127.0.0.1:8080/ ' +
+            'in the browser.', false);
+    return;
+  }
 
   // The program's wait: an input event or the audio's next pull ends it early.
   let wakeUp = null, wakeTimer = 0;
@@ -33,6 +58,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     clearTimeout(wakeTimer);
     resolve();
   }
+  page.wake = wake;
   // A zero wait still lets the page handle its events, without the 4 ms clamp of timers.
   const yielder = new MessageChannel();
   const yielded = [];
@@ -48,17 +74,30 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   });
 
   // What the program waits for, under the screen and in the tab's title; for a few seconds
-  // after Ctrl+S, what was saved instead.
+  // after Ctrl+S, what was saved instead. The chooser and the colouring are the page's
+  // words, said as a finger or a mouse would do it.
   const statusLine = document.getElementById('status');
   let hintText = '', savedText = '', savedTimer = 0;
+  function pageHint() {
+    switch (page.activity) {
+      case 'title': return page.touch ? 'Tap the screen to start' : hintText;
+      case 'chooser': return page.touch ? 'Tap a picture' : 'Click a picture';
+      case 'colouring': case 'sheet': return 'Pick a crayon, then an area';
+      case 'saver': return page.touch ? 'Tap the screen to end the screen saver' : hintText;
+      default: return hintText;
+    }
+  }
   function showStatus() {
-    const text = savedText || hintText;
+    const text = savedText || pageHint();
     statusLine.textContent = text || 'TINTAVEL';
     document.title = text ? `TINTAVEL - ${text}` : 'TINTAVEL';
   }
-  page.hint = (text) => {
+  page.hint = (text, activity) => {
     hintText = text;
+    const changed = activity !== page.activity;
+    page.activity = activity;
     showStatus();
+    if (changed) tell('activity', activity);
   };
 
   // Ctrl+S: the picture's RGBA pixels offered as a PNG download named `name`.
@@ -87,7 +126,11 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   page.present = (rgba) => {
     image.data.set(rgba);
     context.putImageData(image, 0, 0);
-    if (page.frames++ === 0) page.firstFrameMs = performance.now();
+    if (page.frames++ === 0) {
+      page.firstFrameMs = performance.now();
+      document.getElementById('loading').hidden = true;
+    }
+    tell('frame', image);
   };
 
   // Input. Positions go through the canvas's size on the page, unclamped: the bars beside
@@ -97,12 +140,21 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     return [Math.floor((ev.clientX - r.left) * W / r.width), Math.floor((ev.clientY - r.top) * H / r.height)];
   }
   function running() { return !!Module._web_pointer && !page.over; }
+  page.running = running;
   function move(ev) {
     if (!running()) return;
     const [x, y] = screenPoint(ev);
     Module._web_pointer(x, y);
     wake();
   }
+  page.fingerSeen = () => {
+    if (page.touch) return;
+    page.touch = true;
+    showStatus();
+    tell('touch');
+  };
+  // Where the program waits for a key and reads no pointer, a tap on the screen is the key.
+  const tapKeys = { title: ' ', saver: ' ' };
   // Mouse buttons in the driver's order: left 0, right 1, middle 2.
   const buttonBit = [0, 2, 1];
   let touchId = null;
@@ -110,7 +162,12 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     if (!running() || ev.target.closest('.ui')) return;
     let bit;
     if (ev.pointerType === 'touch' || ev.pointerType === 'pen') {
-      showTouchKeys();
+      page.fingerSeen();
+      if (tapKeys[page.activity] && ev.isPrimary) {
+        ev.preventDefault();
+        sendKey(tapKeys[page.activity], 0);
+        return;
+      }
       // A child's tap colours: one finger is the left button; a second finger is ignored.
       if (touchId !== null || !ev.isPrimary) return;
       touchId = ev.pointerId;
@@ -124,6 +181,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     move(ev);
     Module._web_button(bit, 1);
     wake();
+    if (page.pressedAt) page.pressedAt(...screenPoint(ev));
   }
   function up(ev) {
     if (!running()) return;
@@ -149,8 +207,17 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     Module._web_release_buttons();
     wake();
   }
-  stage.addEventListener('pointerdown', down);
-  window.addEventListener('pointermove', move);
+  // A press on the screen at (x, y), as the pointer would make it there: for the page's own
+  // controls that stand for the screen's crayons and buttons.
+  page.press = (x, y, down) => {
+    if (!running()) return;
+    if (down) Module._web_pointer(x, y);
+    Module._web_button(0, down ? 1 : 0);
+    wake();
+  };
+  const view = document.getElementById('view');
+  view.addEventListener('pointerdown', down);
+  window.addEventListener('pointermove', (ev) => { if (ev.target.closest && !ev.target.closest('#touch')) move(ev); });
   window.addEventListener('pointerup', up);
   window.addEventListener('pointercancel', cancel);
   window.addEventListener('blur', release);
@@ -159,6 +226,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   // 0: the browser's key; 1: the program's; 2: the full-screen switch.
   const encoder = new TextEncoder();
   function sendKey(key, mods, repeat = false, up = false) {
+    if (!running()) return 0;
     const name = encoder.encode(key);
     if (name.length >= 63) return 0;
     const buffer = Module._web_key_buffer();
@@ -168,10 +236,13 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     if (answer) wake();
     return answer;
   }
+  page.sendKey = sendKey;
+  const help = document.getElementById('help');
   const modifiers = (ev) => (ev.shiftKey ? 1 : 0) | (ev.ctrlKey ? 2 : 0) | (ev.altKey ? 4 : 0) | (ev.metaKey ? 8 : 0) |
                             (ev.getModifierState && ev.getModifierState('AltGraph') ? 16 : 0);
   window.addEventListener('keydown', (ev) => {
-    if (!running() || ev.isComposing) return;
+    // The open help takes the keys: Escape closes it.
+    if (!running() || ev.isComposing || help.open) return;
     const answer = sendKey(ev.key, modifiers(ev), ev.repeat);
     if (answer === 0) return;
     ev.preventDefault();
@@ -182,11 +253,9 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     if (!page.keyboardPointer || !running()) return;
     if (sendKey(ev.key, modifiers(ev), false, true)) ev.preventDefault();
   });
-  const touchKeys = document.querySelectorAll('.touch-key');
-  for (const button of touchKeys)
-    button.addEventListener('click', () => { if (running()) sendKey(button.dataset.key, 0); });
-  function showTouchKeys() { for (const button of touchKeys) button.hidden = false; }
-  if (window.matchMedia && matchMedia('(any-pointer: coarse)').matches) showTouchKeys();
+  window.addEventListener('pointerdown', (ev) => {
+    if (ev.pointerType === 'touch' || ev.pointerType === 'pen') page.fingerSeen();
+  }, true);
 
   // Gamepads, read on every animation frame while one is connected, so that an idle page
   // stays idle. All of them together are one: any button, the stick pushed furthest.
@@ -224,76 +293,49 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     wake();
   });
 
-  // Sound. The tone generator is pulled from the audio callback; the audio is started on
-  // the first gesture, as browsers require, and suspended while nothing plays.
-  let audio = null, wantAudio = false;
-  function startAudio() {
-    if (audio) {
-      if (wantAudio && audio.state === 'suspended') audio.resume();
-      return;
-    }
-    const AudioContextType = window.AudioContext || window.webkitAudioContext;
-    if (!AudioContextType || !Module._web_audio_render) return;
-    try {
-      audio = new AudioContextType();
-    } catch (e) {
-      return;
-    }
-    const node = audio.createScriptProcessor(2048, 0, 1);
-    node.onaudioprocess = (ev) => {
-      const out = ev.outputBuffer.getChannelData(0);
-      const at = Module._web_audio_render(out.length, audio.sampleRate) >> 2;
-      out.set(HEAPF32.subarray(at, at + out.length));
-      page.samplesPulled += out.length;
-      if (page.audioTap) page.audioTap(out, audio.sampleRate);
-      wake();
-    };
-    node.connect(audio.destination);
-    audio.onstatechange = () => Module._web_audio_state(audio.state === 'running' ? 1 : 0);
-    Module._web_audio_state(audio.state === 'running' ? 1 : 0);
-    if (wantAudio) audio.resume(); else audio.suspend();
-  }
-  for (const type of ['pointerdown', 'mousedown', 'keydown', 'touchend'])
-    window.addEventListener(type, startAudio, true);
-  page.wantAudio = (on) => {
-    wantAudio = on;
-    if (!audio) return;
-    if (on) audio.resume(); else audio.suspend();
-  };
-
-  // The page around the canvas.
+  // The page around the canvas. The whole stage goes full screen, so that every control
+  // stays in reach.
   function toggleFullscreen() {
     if (document.fullscreenElement) document.exitFullscreen();
     else if (stage.requestFullscreen) stage.requestFullscreen().catch(() => { });
   }
+  page.toggleFullscreen = toggleFullscreen;
   const fullscreen = document.getElementById('fullscreen');
   if (document.fullscreenEnabled) fullscreen.addEventListener('click', toggleFullscreen);
   else fullscreen.hidden = true;
-  const help = document.getElementById('help');
-  const helpButton = document.getElementById('help-button');
-  helpButton.addEventListener('click', () => {
-    help.hidden = !help.hidden;
-    helpButton.setAttribute('aria-expanded', String(!help.hidden));
+  document.addEventListener('fullscreenchange', () => {
+    fullscreen.textContent = document.fullscreenElement ? 'Leave full screen' : 'Full screen';
   });
 
-  function showEnd(message) {
-    page.over = true;
-    document.getElementById('end-message').textContent = message;
-    document.getElementById('end').hidden = false;
-  }
+  // The help closes with Escape (the dialog's own), its button, or a tap beside it, which
+  // it takes: nothing underneath gets it.
+  const helpButton = document.getElementById('help-button');
+  helpButton.addEventListener('click', () => {
+    if (help.open) help.close();
+    else help.showModal();
+    helpButton.setAttribute('aria-expanded', String(help.open));
+  });
+  help.addEventListener('close', () => helpButton.setAttribute('aria-expanded', 'false'));
+  help.addEventListener('pointerdown', (ev) => {
+    if (ev.target !== help) return;
+    const r = help.getBoundingClientRect();
+    if (ev.clientX < r.left || ev.clientX > r.right || ev.clientY < r.top || ev.clientY > r.bottom) {
+      ev.preventDefault();
+      help.close();
+    }
+  });
+
   document.getElementById('again').addEventListener('click', () => location.reload());
   page.ended = (status) => {
     page.status = status;
-    if (audio) audio.suspend();
+    tell('activity', 'ended');
     showEnd('');
   };
   // A failure of the page itself (the program could not be loaded, say) is shown too,
   // rather than a dead canvas.
   function stopped(what) {
     if (page.over) return;
-    let message = 'The program stopped: ' + what;
-    if (location.protocol === 'file:') message += '. The page has to come from a web server (make web-run), not a file.';
-    showEnd(message);
+    showEnd('The program stopped: ' + what);
   }
   Module.onAbort = stopped;
   window.addEventListener('error', (ev) => stopped(ev.message));
@@ -310,6 +352,10 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     return {};
   };
   Module.printErr = (text) => console.error(text);
+
+  // Installed or not, the page starts again without the network once it has been seen.
+  if ('serviceWorker' in navigator && window.isSecureContext)
+    window.addEventListener('load', () => navigator.serviceWorker.register('service-worker.js').catch(() => { }));
 
   // Pictures of one's own: the files of the pictures/ folder beside the page that its
   // index.json lists. They are fetched while the program downloads; the program takes them,

@@ -50,7 +50,7 @@ export function serve(dir, port = 0) {
 }
 
 if (import.meta.url === pathToFileURL(process.argv[1]).href) {
-  const dir = process.argv[2] || 'build-web';
+  const dir = process.argv[2] || 'build-web/site';
   const port = Number(process.argv[3] ?? 8080);
   serve(dir, port).then(({ url }) => {
     console.log(`Serving ${dir} at ${url} (Ctrl+C stops)`);

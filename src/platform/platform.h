@@ -62,6 +62,7 @@ struct HostStatus {
   std::string picture;  // the name of the picture being coloured, empty while none is
   Area picture_area;    // where that picture stands on the screen
   bool keys_free = false;  // the program reads no keys: arrows and Enter may steer the pointer
+  std::string activity;    // what the program is doing ("title", "timer", ...): which keys it waits for
   bool operator==(const HostStatus&) const = default;
 };
 

@@ -1,6 +1,7 @@
 #include "workspace/hints.h"
 
 #include "pictures/picture_names.h"
+#include "workspace/workspace_state.h"
 
 const char* activity_hint(Activity a) {
   switch (a) {
@@ -16,6 +17,7 @@ const char* activity_hint(Activity a) {
 platform::HostStatus host_status_for(Activity a) {
   platform::HostStatus s;
   s.hint = activity_hint(a);
+  s.activity = activity_name(a);
   s.keys_free = a == Activity::Chooser || a == Activity::Colouring || a == Activity::Sheet ||
                 a == Activity::Prompt;
   if (a == Activity::Colouring || a == Activity::Sheet) {

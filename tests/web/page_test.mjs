@@ -105,9 +105,10 @@ test('a session from the title to Quit colours, taps, times, draws and ends as t
     page.on('pageerror', (e) => errors.push(e.message));
     await page.goto(url);
     await page.waitForFunction(() => Module.page && Module.page.frames > 0, { timeout: 10000 });
-    // The tab is named after the program, and says, as the status line does, what it waits for.
-    assert.equal(await page.title(), 'TINTAVEL - Press any key');
-    assert.equal(await page.$eval('#status', (e) => e.textContent), 'Press any key');
+    // The tab is named after the program, and says, as the status line does, what it waits
+    // for, in a finger's words on a touch screen.
+    assert.equal(await page.title(), 'TINTAVEL - Tap the screen to start');
+    assert.equal(await page.$eval('#status', (e) => e.textContent), 'Tap the screen to start');
     assert.equal(await page.evaluate(() => Module.page.samplesPulled), 0, 'no audio before a gesture');
     // The browser keeps its shortcuts and the keys the program has no use for; the canvas
     // has no context menu.
@@ -252,12 +253,12 @@ test('undo, redo, the hints and the saved picture work in the browser', async ()
       }));
     assert.deepEqual(taken, [true, true, true, true]);
     await sleep(300);
-    assert.equal(await status(), 'Press any key');
+    assert.equal(await status(), 'Tap the screen to start');
     assert.notEqual(await pixel(page, 300, 345), 0x0000aa, 'the title is still showing');
 
     await leaveTitle(page, () => page.keyboard.press(kEsc));
-    assert.equal(await status(), 'TINTAVEL');
-    assert.equal(await page.title(), 'TINTAVEL');
+    assert.equal(await status(), 'Tap a picture');
+    assert.equal(await page.title(), 'TINTAVEL - Tap a picture');
     const to = (x, y) => pagePoint(page, x, y);
     const click = async (x, y) => {
       await page.mouse.move(...(await to(x, y)));
@@ -275,7 +276,7 @@ test('undo, redo, the hints and the saved picture work in the browser', async ()
     assert.equal(await page.title(), 'TINTAVEL - Type the minutes (1 to 45), then Enter');
     await page.keyboard.type('9');
     await page.keyboard.press('Enter');
-    await until('the chooser\'s hint', async () => (await status()) === 'TINTAVEL' || await status());
+    await until('the chooser\'s hint', async () => (await status()) === 'Tap a picture' || await status());
     await click(340, 80);  // the car
     await click(522, 75);  // the first crayon
     await park();
@@ -366,7 +367,10 @@ test('the keyboard pointer and a gamepad steer the pointer and click', async () 
   page.on('pageerror', (e) => errors.push(e.message));
   await page.goto(`${url}?keyboard-pointer`);
   await page.waitForFunction(() => Module.page && Module.page.frames > 0, { timeout: 10000 });
+  const status = () => page.$eval('#status', (e) => e.textContent);
+  assert.equal(await status(), 'Press any key');
   await leaveTitle(page, () => page.keyboard.press('ArrowRight'));
+  assert.equal(await status(), 'Click a picture');
 
   // Where the pointer is drawn: the left and top of what differs from the frame with the
   // pointer parked, away from where it was parked.
@@ -424,6 +428,7 @@ test('the keyboard pointer and a gamepad steer the pointer and click', async () 
   await page.mouse.move(...(await pagePoint(page, 380, 190)));
   const before = await pixel(page, 385, 195);
   await press('Enter');
+  assert.equal(await status(), 'Pick a crayon, then an area');
   await until('Enter fills', async () => (await pixel(page, 385, 195)) !== before || 'unchanged');
   assert.deepEqual(errors, []);
   await page.close();

@@ -1,14 +1,17 @@
-// Renders the paint-pail pointer as the desktop icon: `tintavel-icon SIZE OUT.png`.
+// Renders the paint-pail pointer as the desktop icon: `tintavel-icon SIZE OUT.png [maskable]`.
+// A maskable icon keeps the pail inside the middle that every launcher's mask leaves.
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/png_writer.h"
 #include "workspace/pointer_shape.h"
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: tintavel-icon SIZE OUT.png\n");
+  const bool maskable = argc == 4 && std::string(argv[3]) == "maskable";
+  if (argc != 3 && !maskable) {
+    std::fprintf(stderr, "usage: tintavel-icon SIZE OUT.png [maskable]\n");
     return 2;
   }
   int size = std::atoi(argv[1]);
@@ -16,7 +19,7 @@ int main(int argc, char** argv) {
   std::string table = pointer_shape_table();
   std::vector<uint32_t> px(static_cast<size_t>(size) * size);
   const uint32_t blue = 0xFF0000AA, white = 0xFFFFFFFF, yellow = 0xFFFFFF55;
-  int cell = size / 16, margin = (size - cell * 16) / 2;
+  int cell = (maskable ? size * 5 / 8 : size) / 16, margin = (size - cell * 16) / 2;
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
       int row = (y - margin) / cell, col = (x - margin) / cell;

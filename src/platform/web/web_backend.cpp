@@ -25,7 +25,9 @@ EM_JS(void, js_present, (const uint8_t* rgba), {
 EM_ASYNC_JS(void, js_wait, (int ms), { await Module.page.wait(ms); });
 EM_JS(void, js_want_audio, (int on), { Module.page.wantAudio(!!on); });
 EM_JS(void, js_ended, (int status), { Module.page.ended(status); });
-EM_JS(void, js_hint, (const char* hint), { Module.page.hint(UTF8ToString(hint)); });
+EM_JS(void, js_hint, (const char* hint, const char* activity), {
+  Module.page.hint(UTF8ToString(hint), UTF8ToString(activity));
+});
 EM_JS(void, js_save, (const uint8_t* rgba, int w, int h, const char* name), {
   Module.page.save(new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + w * h * 4)), w, h, UTF8ToString(name));
 });
@@ -69,7 +71,7 @@ class WebBackend final : public Backend {
   void set_host_status(const HostStatus& status) override {
     status_ = status;
     steer_.set_keys_free(status.keys_free);
-    js_hint(status.hint.c_str());
+    js_hint(status.hint.c_str(), status.activity.c_str());
   }
 
   // The page's event handlers.
