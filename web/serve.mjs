@@ -13,11 +13,13 @@ const types = {
   '.wasm': 'application/wasm',
   '.png': 'image/png',
   '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
   '.tvpic': 'text/plain; charset=utf-8',
 };
 
-// Resolves once listening, with { server, url }.
-export function serve(dir, port = 0) {
+// Resolves once listening, with { server, url }. With `noStore` no response may be kept in
+// any HTTP cache, so that only the page's own service worker can serve it offline.
+export function serve(dir, port = 0, { noStore = false } = {}) {
   const root = resolve(dir);
   const server = createServer(async (req, res) => {
     let path;
@@ -37,7 +39,7 @@ export function serve(dir, port = 0) {
     try {
       const body = await readFile(file);
       res.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream',
-                           'Cache-Control': 'no-cache' });
+                           'Cache-Control': noStore ? 'no-store' : 'no-cache' });
       res.end(req.method === 'HEAD' ? undefined : body);
     } catch {
       res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');

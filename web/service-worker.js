@@ -30,7 +30,25 @@ async function install() {
     throw e;
   }
 }
-self.addEventListener('install', (ev) => ev.waitUntil(install()));
+// The pictures/ folder as it is now, for a start without the network; what cannot be had
+// is simply left to the network later.
+async function keepPictures() {
+  const cache = await caches.open(kPictures);
+  const keep = async (name) => {
+    const response = await fetch(name, { cache: 'no-store' });
+    if (response.ok) await cache.put(name, response.clone());
+    return response;
+  };
+  try {
+    const index = await keep('pictures/index.json');
+    if (!index.ok) return;
+    const names = await index.json();
+    if (Array.isArray(names))
+      await Promise.all(names.filter((n) => typeof n === 'string' && /^[^/\\.][^/\\]*\.tvpic$/.test(n))
+        .map((n) => keep('pictures/' + encodeURIComponent(n)).catch(() => { })));
+  } catch (e) { }
+}
+self.addEventListener('install', (ev) => ev.waitUntil(install().then(keepPictures)));
 
 self.addEventListener('activate', (ev) => ev.waitUntil((async () => {
   for (const name of await caches.keys())

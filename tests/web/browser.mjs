@@ -9,52 +9,73 @@ import puppeteer from 'puppeteer-core';
 import { serve } from '../../web/serve.mjs';
 
 export const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
+export const firefoxPath = process.env.FIREFOX || '/usr/bin/firefox-esr';
 
-// Starts the server and the browser; `close()` stops both and removes the profile.
-export async function start(dir, { width = 1280, height = 800 } = {}) {
-  const { server, url } = await serve(dir, 0);
-  const profile = mkdtempSync(join(tmpdir(), 'tintavel-chromium-'));
-  const args = [
-    `--user-data-dir=${profile}`,
-    `--window-size=${width},${height}`,
-    '--no-first-run', '--no-default-browser-check', '--disable-extensions',
-    '--disable-background-networking', '--disable-sync', '--metrics-recording-only',
-    '--mute-audio', '--autoplay-policy=user-gesture-required',
-  ];
-  // The sandbox cannot start as root.
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+// Starts the server and the browser (Debian's chromium, or with `firefox` its Firefox ESR
+// over WebDriver BiDi); `close()` stops both and removes the profile. With `noStore` the
+// server forbids every HTTP cache, and `server` can be stopped early.
+export async function start(dir, { width = 1280, height = 800, firefox = false, noStore = false } = {}) {
+  const { server, url } = await serve(dir, 0, { noStore });
+  const profile = mkdtempSync(join(tmpdir(), firefox ? 'tintavel-firefox-' : 'tintavel-chromium-'));
+  const env = { ...process.env, XDG_CONFIG_HOME: profile, XDG_CACHE_HOME: profile, HOME: profile };
+  let options;
+  if (firefox) {
+    options = {
+      browser: 'firefox', executablePath: firefoxPath, headless: true, userDataDir: profile, env,
+      defaultViewport: { width, height },
+      extraPrefsFirefox: { 'media.autoplay.default': 0, 'media.volume_scale': '0.0' },
+    };
+  } else {
+    const args = [
+      `--user-data-dir=${profile}`,
+      `--window-size=${width},${height}`,
+      '--no-first-run', '--no-default-browser-check', '--disable-extensions',
+      '--disable-background-networking', '--disable-sync', '--metrics-recording-only',
+      '--mute-audio', '--autoplay-policy=user-gesture-required',
+    ];
+    // The sandbox cannot start as root.
+    if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+    options = { executablePath: chromiumPath, headless: true, args, defaultViewport: { width, height }, env };
+  }
   let browser;
   try {
-    browser = await puppeteer.launch({
-      executablePath: chromiumPath,
-      headless: true,
-      args,
-      defaultViewport: { width, height },
-      env: { ...process.env, XDG_CONFIG_HOME: profile, XDG_CACHE_HOME: profile, HOME: profile },
-    });
+    browser = await puppeteer.launch(options);
   } catch (e) {
     server.close();
     rmSync(profile, { recursive: true, force: true });
     throw e;
   }
-  const close = async () => {
-    await browser.close().catch(() => { });
+  const stopServer = () => {
     server.closeAllConnections?.();
     server.close();
+  };
+  const close = async () => {
+    await browser.close().catch(() => { });
+    stopServer();
     rmSync(profile, { recursive: true, force: true });
   };
-  return { browser, url, close };
+  return { browser, url, close, stopServer };
 }
 
 // Opens the page and waits for the program's first frame.
 export async function open(browser, url, viewport) {
   const page = await browser.newPage();
   if (viewport) await page.setViewport(viewport);
-  const errors = [];
+  const errors = [], warnings = [];
   page.on('pageerror', (e) => errors.push(e.message));
+  watchConsole(page, warnings);
   await page.goto(url);
   await page.waitForFunction(() => Module.page && Module.page.frames > 0, { timeout: 10000 });
-  return { page, errors };
+  return { page, errors, warnings };
+}
+
+// The console's warnings and errors, into `into`; but not chromium's advice on reading a
+// canvas back often, which only the tests' own reading of the screen brings.
+export function watchConsole(page, into) {
+  page.on('console', (m) => {
+    if (!['warn', 'warning', 'error'].includes(m.type()) || m.text().includes('willReadFrequently')) return;
+    into.push(m.text());
+  });
 }
 
 // The page point at the centre of screen pixel (x, y).

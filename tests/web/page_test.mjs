@@ -8,7 +8,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { start, open, pagePoint, sleep, dumpToRgb, canvasRgb, pixel, until, differences, leaveTitle } from './browser.mjs';
+import { start, open, pagePoint, sleep, dumpToRgb, canvasRgb, pixel, until, differences, leaveTitle, watchConsole } from './browser.mjs';
 
 const webDir = process.env.WEB_DIR;
 const runner = process.env.TINTAVEL_BIN;
@@ -101,8 +101,9 @@ test('a session from the title to Quit colours, taps, times, draws and ends as t
       window.clockOffset = ((80 - new Date(now()).getSeconds()) % 60) * 1000;
       Date.now = () => now() + window.clockOffset;
     });
-    const errors = [];
+    const errors = [], warnings = [];
     page.on('pageerror', (e) => errors.push(e.message));
+    watchConsole(page, warnings);
     await page.goto(url);
     await page.waitForFunction(() => Module.page && Module.page.frames > 0, { timeout: 10000 });
     // The tab is named after the program, and says, as the status line does, what it waits
@@ -194,6 +195,8 @@ test('a session from the title to Quit colours, taps, times, draws and ends as t
       }
     }
     assert.deepEqual(errors, []);
+    // Nor a warning: the sound, say, goes through an AudioWorklet, not a deprecated node.
+    assert.deepEqual(warnings, []);
     await page.close();
   } finally {
     rmSync(tmp, { recursive: true, force: true });

@@ -1,0 +1,181 @@
+// The page by finger alone, in headless chromium with touch events only (no mouse, no
+// keyboard), on a tablet and a phone each way up: the title by a tap, the timer set on the
+// number pad, a picture, a crayon from the touch palette, a fill, undo, redo, save, the
+// screen saver and back, New Picture, all again in full screen, then Quit and Play again.
+// The canvas is compared with the headless runner's frames for the same presses, and every
+// control is measured: at least 48 CSS px on its short side, inside the window.
+//   WEB_DIR: the built page (build-web/site); TINTAVEL_BIN: the native program, for its headless runner.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { start, pagePoint, sleep, dumpToRgb, canvasRgb, until, differences, watchConsole } from './browser.mjs';
+
+const webDir = process.env.WEB_DIR;
+const runner = process.env.TINTAVEL_BIN;
+
+// Where a tap leaves the pointer out of the compared rows without pressing anything: below
+// the buttons' band and right of Timer (the pointer stops at y 320).
+const kPark = [630, 340];
+const kCar = [340, 80], kFill = [380, 190], kYes = [200, 200];
+const kCrayon = { row: 1, column: 3, at: [550, 75] };  // light green, at its paint point
+
+let tmp, frames, browser, url, close;
+before(async () => {
+  assert.ok(webDir && existsSync(join(webDir, 'index.html')), `no browser build in ${webDir} (make web)`);
+  assert.ok(runner && existsSync(runner), `no native program at ${runner}`);
+  tmp = mkdtempSync(join(tmpdir(), 'tintavel-web-touch-'));
+  const dump = (name) => `move ${kPark[0]} 320\nwait 0.3\ndump ${join(tmp, name + '.raw')}\n`;
+  writeFileSync(join(tmp, 'touch.script'),
+    'wait 7\nkey space\nwait 1.5\n' +
+    'click 580 315\nwait 1\ntype "45"\nkey enter\nwait 0.5\n' + dump('timer') +
+    `click ${kCar.join(' ')}\nwait 1\nclick ${kCrayon.at.join(' ')}\nwait 0.5\n` + dump('picked') +
+    `click ${kFill.join(' ')}\nwait 1\n` + dump('filled'));
+  execFileSync(runner, ['--headless', '--script', join(tmp, 'touch.script')], { stdio: 'inherit' });
+  frames = {};
+  for (const name of ['timer', 'picked', 'filled']) frames[name] = dumpToRgb(readFileSync(join(tmp, name + '.raw')));
+  ({ browser, url, close } = await start(webDir));
+});
+after(async () => {
+  if (close) await close();
+  if (tmp) rmSync(tmp, { recursive: true, force: true });
+});
+
+// Every visible control of the page: its label and box.
+function controls(page) {
+  return page.evaluate(() => [...document.querySelectorAll('#stage button')]
+    .filter((b) => b.getClientRects().length && getComputedStyle(b).visibility !== 'hidden')
+    .map((b) => {
+      const r = b.getBoundingClientRect();
+      return { label: b.textContent || b.title, x: r.x, y: r.y, w: r.width, h: r.height };
+    }));
+}
+async function checkSizes(page, where) {
+  const { width, height } = await page.evaluate(() => ({ width: innerWidth, height: innerHeight }));
+  for (const c of await controls(page)) {
+    assert.ok(Math.min(c.w, c.h) >= 48, `${where}: "${c.label}" is ${c.w}x${c.h}`);
+    assert.ok(c.x >= 0 && c.y >= 0 && c.x + c.w <= width + 0.5 && c.y + c.h <= height + 0.5,
+              `${where}: "${c.label}" at ${c.x},${c.y} is outside the ${width}x${height} window`);
+  }
+}
+
+async function session(size) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ ...size, hasTouch: true, isMobile: true });
+  const errors = [], warnings = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  watchConsole(page, warnings);
+  const where = `${size.width}x${size.height}`;
+
+  // A child's tap lasts about a tenth of a second.
+  const tap = async (x, y) => {
+    await page.touchscreen.touchStart(x, y);
+    await sleep(100);
+    await page.touchscreen.touchEnd();
+  };
+  const tapScreen = async (x, y) => tap(...(await pagePoint(page, x, y)));
+  const tapControl = async (label) => {
+    const c = (await controls(page)).find((b) => b.label === label);
+    assert.ok(c, `${where}: no "${label}" to tap, only ${(await controls(page)).map((b) => b.label)}`);
+    await tap(c.x + c.w / 2, c.y + c.h / 2);
+  };
+  const activity = () => page.evaluate(() => Module.page.activity);
+  const waitFor = (what) => until(`${where}: the ${what}`, async () => (await activity()) === what || `still ${await activity()}`);
+  const settled = async (what, expected, top, bottom, left, right) => {
+    await tapScreen(...kPark);
+    await until(`${where}: ${what} as the headless runner has it`,
+                async () => differences(await canvasRgb(page), expected, top, bottom, left, right));
+  };
+
+  await page.goto(url);
+  await page.waitForFunction(() => Module.page && Module.page.frames > 0, { timeout: 10000 });
+  assert.equal(await page.$eval('#loading', (e) => e.hidden), true, 'the loading indicator goes with the first frame');
+  assert.equal(await page.$eval('#status', (e) => e.textContent), 'Tap the screen to start');
+  await checkSizes(page, `${where}, title`);
+  // The screen keeps a good part of the room: at least 45% of the widest it could be.
+  const screen = await page.$eval('#screen', (e) => e.getBoundingClientRect().width);
+  assert.ok(screen >= 0.45 * Math.min(size.width, size.height * 4 / 3), `${where}: the screen is ${screen} px wide`);
+
+  // The title, by taps on the screen (each cuts a pause short, the last ends the wait for a
+  // key); the timer at 45 minutes on the number pad.
+  await until(`${where}: the chooser after the title`, async () => {
+    if ((await activity()) === 'chooser') return true;
+    await tapScreen(300, 200);
+    await sleep(300);
+    return 'the title is still showing';
+  }, 20000);
+  assert.equal(await page.$eval('#status', (e) => e.textContent), 'Tap a picture');
+  await checkSizes(page, `${where}, chooser`);
+  await tapControl('Timer');
+  await waitFor('timer');
+  await checkSizes(page, `${where}, timer`);
+  for (const key of ['4', '5', 'Enter']) await tapControl(key);
+  await waitFor('chooser');
+  await settled('the timer at 45', frames.timer, 309, 320, 540, 620);
+
+  const colour = async (how) => {
+    await tapScreen(...kCar);
+    await waitFor('colouring');
+    await checkSizes(page, `${where}${how}, colouring`);
+    // The swatches show the crayons' own paint: the first is the screen's solid blue.
+    const first = await page.$eval('.swatch canvas', (c) => Array.from(c.getContext('2d').getImageData(0, 0, 1, 1).data));
+    assert.deepEqual(first, [0, 0, 170, 255]);
+    const swatch = (await page.$$('.swatch'))[(kCrayon.row - 1) * 7 + kCrayon.column - 1];
+    const box = await swatch.boundingBox();
+    await tap(box.x + box.width / 2, box.y + box.height / 2);
+    assert.equal(await page.$$eval('.swatch.chosen', (s) => s.length), 1);
+    assert.equal(await swatch.evaluate((s) => s.classList.contains('chosen')), true, 'the swatch tapped is marked');
+    await settled('the car before the fill', frames.picked);
+    await tapScreen(...kFill);
+    await settled('the fill', frames.filled);
+    await tapControl('Undo');
+    await settled('the fill undone', frames.picked);
+    await tapControl('Redo');
+    await settled('the fill redone', frames.filled);
+    await tapControl('Save');
+    await until(`${where}: the saved picture`, async () =>
+      (await page.$eval('#status', (e) => e.textContent)).startsWith('Saved: car-') || 'not saved');
+    await tapControl('S');
+    await waitFor('saver');
+    await checkSizes(page, `${where}${how}, screen saver`);
+    await sleep(500);
+    await tapScreen(300, 200);
+    await waitFor('colouring');
+    await settled('the screen after the saver', frames.filled);
+    await tapControl('New Picture');
+    await waitFor('prompt');
+    await tapScreen(...kYes);
+    await waitFor('chooser');
+  };
+  await colour('');
+
+  // The whole stage in full screen: every control still there, at its size.
+  await tapControl('Full screen');
+  await until(`${where}: full screen`, async () =>
+    (await page.evaluate(() => document.fullscreenElement && document.fullscreenElement.id)) === 'stage' || 'not full screen');
+  await checkSizes(page, `${where} in full screen, chooser`);
+  await colour(' in full screen');
+  await tapControl('Leave full screen');
+  await until(`${where}: out of full screen`, async () => (await page.evaluate(() => !document.fullscreenElement)) || 'still full screen');
+
+  // Quit, at once from the chooser; Play again takes the focus and starts the program again.
+  await tapControl('Quit');
+  await page.waitForSelector('#again', { visible: true, timeout: 10000 });
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'again');
+  assert.equal(await page.$$eval('#touch button', (all) => all.filter((b) => b.getClientRects().length).length), 0,
+               'no control of the program is left');
+  await checkSizes(page, `${where}, the end`);
+  await tapControl('Play again');
+  await page.waitForFunction(() => window.Module && Module.page && Module.page.frames > 0 && !Module.page.over, { timeout: 10000 });
+  assert.equal(await activity(), 'title');
+
+  assert.deepEqual(errors, []);
+  assert.deepEqual(warnings, []);
+  await context.close();
+}
+
+for (const size of [{ width: 1024, height: 768 }, { width: 768, height: 1024 }, { width: 390, height: 844 }, { width: 844, height: 390 }])
+  test(`by finger alone at ${size.width}x${size.height}`, () => session(size));
