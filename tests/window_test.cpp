@@ -102,9 +102,14 @@ class Window : public ::testing::Test {
     if (xvfb_ > 0) kill(xvfb_, SIGTERM), waitpid(xvfb_, nullptr, 0);
   }
 
-  void start_program() {
+  // `errors`: a file for the program's standard error, or empty to share ours.
+  void start_program(const std::string& errors = "") {
     program_ = fork();
     if (program_ == 0) {
+      if (!errors.empty()) {
+        int fd = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(fd, 2);
+      }
       setenv("DISPLAY", display_.c_str(), 1);
       setenv("SDL_AUDIODRIVER", "dummy", 1);
       setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // the X and D-Bus libraries keep what they allocate
@@ -135,6 +140,19 @@ class Window : public ::testing::Test {
     pause_for(0.15);
     x("click --window " + window_ + " 1");
     pause_for(0.2);
+  }
+
+  // The program's exit status once it has ended, or -1 when it is still running after 10 s.
+  int wait_for_end() {
+    int status = -1;
+    for (int i = 0; i < 100; ++i) {
+      pause_for(0.1);
+      if (waitpid(program_, &status, WNOHANG) == program_) {
+        program_ = -1;
+        return status;
+      }
+    }
+    return -1;
   }
 
   Shot shot() {
@@ -187,16 +205,22 @@ TEST_F(Window, ClicksThroughTitleChooserPictureFillAndQuit) {
   EXPECT_EQ(shown(prompt, 182, 210), 0x55FF55u) << "the YES strip";
 
   click(200, 200);  // YES
-  int status = -1;
-  for (int i = 0; i < 100; ++i) {
-    pause_for(0.1);
-    if (waitpid(program_, &status, WNOHANG) == program_) {
-      program_ = -1;
-      break;
-    }
-  }
+  int status = wait_for_end();
   ASSERT_EQ(program_, -1) << "the program did not end after Quit";
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+// As a window manager's force quit does: the window goes without a close being asked.
+TEST_F(Window, AWindowDestroyedFromOutsideEndsAsAClosedOneDoes) {
+  std::string errors = temp_path("destroyed-window.err");
+  start_program(errors);
+  ASSERT_GT(width_, 0);
+  pause_for(1);
+  x("windowclose " + window_);
+  int status = wait_for_end();
+  ASSERT_EQ(program_, -1) << "the program went on without its window";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(read_file(errors), "");
 }
 
 // Press and release back to back, as a quick click or a tap sends them (xdotool's own click

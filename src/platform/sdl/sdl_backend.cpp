@@ -27,6 +27,7 @@
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/pointer_devices.h"
 #include "platform/sdl/quiet_stderr.h"
+#include "platform/sdl/window_watch.h"
 #include "platform/tone_generator.h"
 
 namespace platform {
@@ -81,7 +82,7 @@ class SdlBackend final : public Backend {
   void present(const Display& d) override;
   void warp_pointer(int x, int y) override;
   ToneGenerator& tones() override { return tones_; }
-  bool quit_requested() override { return quit_ || g_stop_signal != 0; }
+  bool quit_requested() override { return quit_ || g_stop_signal != 0 || sdl::window_gone(); }
   bool mouse_present() override { return true; }
   void set_host_status(const HostStatus& s) override;
 
@@ -172,6 +173,7 @@ SdlBackend::~SdlBackend() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (sdl_started_) SDL_Quit();
+  sdl::stop_watching();
   if (signals_installed_) {
     sigaction(SIGINT, &old_int_, nullptr);
     sigaction(SIGTERM, &old_term_, nullptr);
@@ -223,6 +225,7 @@ bool SdlBackend::open(const SdlOptions& options, std::string* error) {
   window_ = SDL_CreateWindow("TINTAVEL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              sdl::kUnitWidth * scale, sdl::kUnitHeight * scale, flags);
   if (!window_) return fail("cannot open a window");
+  sdl::watch_window(window_);
   SDL_SetWindowMinimumSize(window_, sdl::kUnitWidth / 2, sdl::kUnitHeight / 2);
   if (know_desktop && !options.fullscreen) fit_decorated_window(usable, options.scale);
 
