@@ -172,8 +172,8 @@ SdlBackend::~SdlBackend() {
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
-  if (sdl_started_) SDL_Quit();
   sdl::stop_watching();
+  if (sdl_started_) SDL_Quit();
   if (signals_installed_) {
     sigaction(SIGINT, &old_int_, nullptr);
     sigaction(SIGTERM, &old_term_, nullptr);

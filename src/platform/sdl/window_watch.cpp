@@ -8,6 +8,7 @@ namespace platform::sdl {
 #if defined(SDL_VIDEO_DRIVER_X11)
 namespace {
 
+Display* g_display = nullptr;
 ::Window g_window = 0;
 bool g_gone = false;
 bool g_watching = false;
@@ -28,6 +29,7 @@ void watch_window(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  g_display = info.info.x11.display;
   g_window = info.info.x11.window;
   g_gone = false;
   g_previous = XSetErrorHandler(on_x_error);
@@ -35,7 +37,11 @@ void watch_window(SDL_Window* window) {
 }
 
 void stop_watching() {
-  if (g_watching) XSetErrorHandler(g_previous);
+  if (!g_watching) return;
+  // The answers to the last calls on a gone window are still on their way; SDL_Quit would
+  // meet them with Xlib's default handler back in place.
+  XSync(g_display, False);
+  XSetErrorHandler(g_previous);
   g_watching = false;
 }
 

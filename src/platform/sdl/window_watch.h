@@ -7,7 +7,8 @@
 
 namespace platform::sdl {
 
-// From the window's creation until stop_watching(), after SDL_Quit.
+// From the window's creation until stop_watching(), after the window's destruction and
+// before SDL_Quit.
 void watch_window(SDL_Window* window);
 void stop_watching();
 
