@@ -59,6 +59,17 @@ TEST_F(PictureFile, ReadsWhatDrawsAndRefusesTheRestWithItsLine) {
       {"an angle past a turn", kTitle + "circle 100,100 5 7 start=9\n", 2, "Illegal function call"},
       {"a bad drawing command", kTitle + "draw \"r20 z5\"\n", 2, "Illegal function call"},
       {"a radius too large", kTitle + "circle 100,100 40000 7\n", 2, "Overflow"},
+      // Drawing is bounded: huge arcs cost their whole circle, however short they are.
+      {"a thousand lines across the canvas", kTitle + [] {
+         std::string s;
+         for (int i = 0; i < 1000; ++i) s += "line 14," + std::to_string(29 + i % 270) + " 499,298 7\n";
+         return s;
+       }(), -1, ""},
+      {"huge arcs", kTitle + [] {
+         std::string s;
+         for (int i = 0; i < 1500; ++i) s += "circle 256,160 32000 7 start=0 end=0.01\n";
+         return s;
+       }(), 7, "draws too much"},
       {"too large", kTitle + std::string(64 * 1024, '#'), 0, "larger than 64 KB"},
       {"too many lines", kTitle + [] {
          std::string s;

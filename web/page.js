@@ -359,7 +359,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
 
   // Pictures of one's own: the files of the pictures/ folder beside the page that its
   // index.json lists. They are fetched while the program downloads; the program takes them,
-  // in file-name order, before its title. Without the folder nothing is said.
+  // in file-name order, while its title shows. Without the folder nothing is said.
   function loadPictures() {
     const kMostBytes = 64 * 1024;
     const say = (name, why) => console.error(`tintavel: ${name}: ${why}`);

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <string>
+#include <vector>
 
 #include "pictures/own_pictures.h"
 #include "platform/web/web_backend.h"
@@ -18,24 +19,24 @@ EM_JS(void, js_picture_take, (char* to), { Module.page.pictures.take(to); });
 
 namespace {
 
-// In file-name order, as on the desktop: a file is fetched only while page 3 has room, so
-// a refused one makes way for the next.
-void load_page_pictures() {
+// Queued in file-name order, as on the desktop; a file is fetched in its turn, only while
+// page 3 has room, so a refused one makes way for the next.
+void queue_page_pictures() {
   const int count = js_picture_count();
+  std::vector<PendingPicture> files;
   for (int i = 0; i < count; ++i) {
     char name[256];
     const int length = js_picture_name(i, name, sizeof name);
-    const std::string shown(name, static_cast<size_t>(length));
-    if (own_picture_count() >= kMaxOwnPictures) {
-      add_own_picture(shown, "");  // only says it is left out
-      continue;
-    }
-    const int size = js_picture_fetch(i);
-    if (size < 0) continue;
-    std::string text(static_cast<size_t>(size), '\0');
-    js_picture_take(text.data());
-    add_own_picture(shown, text);
+    std::string shown(name, static_cast<size_t>(length));
+    files.push_back({shown, [i, shown](PictureRefusal& refusal) -> std::optional<OwnPicture> {
+                       const int size = js_picture_fetch(i);
+                       if (size < 0) return std::nullopt;  // the page said why
+                       std::string text(static_cast<size_t>(size), '\0');
+                       js_picture_take(text.data());
+                       return read_picture_file(shown, text, refusal);
+                     }});
   }
+  queue_own_pictures(std::move(files));
 }
 
 }  // namespace
@@ -44,7 +45,7 @@ int main() {
   // The page's handlers keep calling in after the run, so the backend is never destroyed.
   static std::unique_ptr<platform::Backend> web = platform::make_web_backend();
   attach_backend(web.get());
-  load_page_pictures();
+  queue_page_pictures();
   int status = run_program();
   platform::web_program_ended(status);
   return status;

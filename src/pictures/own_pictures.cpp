@@ -2,49 +2,83 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
+
+#include "platform/printable_name.h"
 
 namespace {
+
+// Page 3 has fifteen slots.
+constexpr size_t kSlots = 15;
 
 std::vector<OwnPicture>& pictures() {
   static std::vector<OwnPicture> all;
   return all;
 }
 
-}  // namespace
+std::deque<PendingPicture>& queue() {
+  static std::deque<PendingPicture> waiting;
+  return waiting;
+}
 
-bool add_own_picture(std::string_view name, std::string_view text) {
-  const std::string shown(name);
-  if (own_picture_count() >= kMaxOwnPictures) {
-    std::fprintf(stderr, "tintavel: %s: left out, page 3 holds 15 pictures\n", shown.c_str());
+// Reads the file into the next free slot, or says on standard error why it is left out.
+bool take(const PendingPicture& file) {
+  const std::string shown = platform::printable_name(file.name);
+  // A file past the last slot is not even read.
+  if (pictures().size() >= kSlots) {
+    std::fprintf(stderr, "tintavel: %s: left out, page 3 holds %zu pictures\n", shown.c_str(), kSlots);
     return false;
   }
   PictureRefusal refusal;
-  std::optional<OwnPicture> picture = read_picture_file(name, text, refusal);
+  std::optional<OwnPicture> picture = file.read(refusal);
   if (!picture) {
-    std::fprintf(stderr, "tintavel: %s\n", describe(shown, refusal).c_str());
+    if (!refusal.reason.empty()) std::fprintf(stderr, "tintavel: %s\n", describe(shown, refusal).c_str());
     return false;
   }
+  picture->name = file.name;
   pictures().push_back(std::move(*picture));
   return true;
 }
 
-bool keep_own_picture(OwnPicture picture) {
-  if (own_picture_count() >= kMaxOwnPictures) {
-    std::fprintf(stderr, "tintavel: %s: left out, page 3 holds 15 pictures\n", picture.name.c_str());
-    return false;
-  }
-  pictures().push_back(std::move(picture));
-  return true;
+}  // namespace
+
+void queue_own_pictures(std::vector<PendingPicture> files) {
+  std::stable_sort(files.begin(), files.end(),
+                   [](const PendingPicture& a, const PendingPicture& b) { return a.name < b.name; });
+  for (PendingPicture& f : files) queue().push_back(std::move(f));
 }
 
-void load_own_pictures(std::vector<PictureSource> files) {
-  std::stable_sort(files.begin(), files.end(),
-                   [](const PictureSource& a, const PictureSource& b) { return a.name < b.name; });
-  for (const PictureSource& f : files) add_own_picture(f.name, f.text);
+bool add_own_picture(std::string_view name, std::string_view text) {
+  return take({std::string(name), [&](PictureRefusal& refusal) { return read_picture_file(name, text, refusal); }});
+}
+
+bool keep_own_picture(OwnPicture picture) {
+  const std::string name = picture.name;
+  return take({name, [&](PictureRefusal&) { return std::optional<OwnPicture>(std::move(picture)); }});
+}
+
+bool load_next_own_picture() {
+  while (!queue().empty()) {
+    const PendingPicture file = std::move(queue().front());
+    queue().pop_front();
+    // Files past the last slot take no turn.
+    const bool room = pictures().size() < kSlots;
+    take(file);
+    if (room) return true;
+  }
+  return false;
+}
+
+void load_queued_own_pictures() {
+  while (load_next_own_picture()) {
+  }
 }
 
 int own_picture_count() { return static_cast<int>(pictures().size()); }
 
 const OwnPicture& own_picture(int number) { return pictures().at(number - 1); }
 
-void forget_own_pictures() { pictures().clear(); }
+void forget_own_pictures() {
+  pictures().clear();
+  queue().clear();
+}

@@ -1,30 +1,43 @@
 #pragma once
 // The user's own pictures: page 3 of the chooser, there only when at least one file loaded.
+//
+// Finding files is quick and reading them is not, so a front end only queues what it found;
+// the title screen reads the queue a file at a time while it waits, and the rest is read
+// before the chooser first shows. No file can delay the title's first frame.
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "pictures/picture_file.h"
 
-constexpr int kMaxOwnPictures = 15;
-
-struct PictureSource {
-  std::string name;  // the file's name: the pictures are shown in its order
-  std::string text;
+// A file for page 3, read in its turn: `read` gives its picture, or fills the refusal (left
+// empty when the reader has already said why).
+struct PendingPicture {
+  std::string name;  // the file's name, for messages: the pictures are shown in its order
+  std::function<std::optional<OwnPicture>(PictureRefusal&)> read;
 };
 
-// Adds the file's picture to the next free slot. A refused file, or one past the fifteenth,
-// is left out with one line on standard error. False when it was left out.
+// Adds files in any order: they are sorted by name, after any queued before.
+void queue_own_pictures(std::vector<PendingPicture> files);
+
+// Reads the next queued file into the next free slot. A refused file, or one past the
+// last slot, is left out with one line on standard error. False when none was read.
+bool load_next_own_picture();
+
+// Reads a picture file's text into the next free slot at once, as the queue would; false
+// when it is left out.
 bool add_own_picture(std::string_view name, std::string_view text);
 
 // Adds a picture already read (an image's) to the next free slot, or says it is left out.
 bool keep_own_picture(OwnPicture picture);
 
-// The files a front end found, in any order: sorted by name, then added one by one.
-// Call it before the program starts, with a backend attached.
-void load_own_pictures(std::vector<PictureSource> files);
+// Reads all that is still queued.
+void load_queued_own_pictures();
 
 int own_picture_count();
 // Number 1 to own_picture_count().
 const OwnPicture& own_picture(int number);
+// Forgets the pictures and the queue.
 void forget_own_pictures();

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr size_t kMaxBytes = 64 * 1024;
 constexpr int kMaxLines = 2000;
 constexpr size_t kMaxTitle = 60;
 
@@ -88,6 +87,10 @@ void check_call(const SceneLine& line, int& cursor_column) {
   }
 }
 
+// The pixel steps a picture may spend: some forty times what the busiest built-in picture
+// spends, and a few milliseconds of drawing.
+constexpr long kDrawingAllowance = 1'000'000;
+
 // Runs every call; the line of the first that fails and why.
 std::optional<PictureRefusal> run_calls(const OwnPicture& picture) {
   GraphicsState& g = screen().g;
@@ -97,6 +100,10 @@ std::optional<PictureRefusal> run_calls(const OwnPicture& picture) {
   g.foreground = 7;
   g.circle = CircleOptions{};
   reset_draw_command_state();
+  struct Allowance {
+    Allowance() { set_drawing_allowance(kDrawingAllowance); }
+    ~Allowance() { set_drawing_allowance(-1); }
+  } allowance;
   std::optional<PictureRefusal> failed;
   for (const OwnPicture::Call& c : picture.calls) {
     try {
@@ -105,6 +112,9 @@ std::optional<PictureRefusal> run_calls(const OwnPicture& picture) {
       failed = PictureRefusal{c.line, e.why};
     } catch (const RuntimeError& e) {
       failed = PictureRefusal{c.line, e.what()};
+    } catch (const DrawingAllowanceSpent&) {
+      failed = PictureRefusal{c.line, "the picture draws too much by here: more than 1,000,000 pixel steps, "
+                                      "large circles and long lines counting most"};
     }
     if (failed) break;
   }
@@ -147,8 +157,8 @@ std::string describe(const std::string& name, const PictureRefusal& r) {
 
 std::optional<OwnPicture> read_picture_file(std::string_view name, std::string_view text,
                                             PictureRefusal& refusal) {
-  if (text.size() > kMaxBytes) {
-    refusal = {0, "the file is larger than 64 KB"};
+  if (text.size() > kMaxPictureFileBytes) {
+    refusal = {0, kPictureFileTooLarge};
     return std::nullopt;
   }
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);

@@ -4,6 +4,7 @@
 //
 // Reading is apart from finding: a front end hands in a file's name and its text, however it
 // got them (a folder on the desktop, a fetch in the browser).
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +12,10 @@
 #include <vector>
 
 #include "pictures/scene_line.h"
+
+// The most a picture file may hold; a larger one is refused whole, never cut.
+constexpr size_t kMaxPictureFileBytes = 64 * 1024;
+inline constexpr const char* kPictureFileTooLarge = "the file is larger than 64 KB";
 
 // A thumbnail is the canvas interior in blocks of 8x8 pixels: 61 by 34 of them.
 constexpr int kThumbnailWidth = 61;

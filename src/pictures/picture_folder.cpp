@@ -1,16 +1,60 @@
 #include "pictures/picture_folder.h"
 
-#include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <functional>
+#include <set>
+#include <utility>
 
 #include "pictures/image_picture.h"
 #include "pictures/own_pictures.h"
 #include "platform/printable_name.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+using Reader = std::function<std::optional<OwnPicture>(PictureRefusal&)>;
+
+std::optional<OwnPicture> read_tvpic(const std::string& path, const std::string& name, PictureRefusal& refusal) {
+  std::string text;
+  const std::string why = read_picture_text(path, text);
+  if (!why.empty()) {
+    refusal = {0, why};
+    return std::nullopt;
+  }
+  return read_picture_file(name, text, refusal);
+}
+
+// How a file of a pictures folder becomes a picture, by its name; none for other files.
+Reader reader_for(const fs::path& path) {
+  const std::string name = path.filename().string();
+  if (name.empty() || name[0] == '.') return {};
+  if (path.extension() == ".tvpic")
+    return [file = path.string(), name](PictureRefusal& r) { return read_tvpic(file, name, r); };
+  if (is_image_name(name))
+    return [file = path.string(), name](PictureRefusal& r) -> std::optional<OwnPicture> {
+      std::string bytes;
+      r = {0, read_image_bytes(file, bytes)};
+      if (!r.reason.empty()) return std::nullopt;
+      return read_image_file(name, bytes, r);
+    };
+  return {};
+}
+
+void complain(const std::string& folder, const std::error_code& e) {
+  std::fprintf(stderr, "tintavel: %s: the pictures there cannot be listed: %s\n",
+               platform::printable_name(folder).c_str(), e.message().c_str());
+}
+
+}  // namespace
 
 std::string user_picture_folder() {
   const char* data = std::getenv("XDG_DATA_HOME");
@@ -21,54 +65,58 @@ std::string user_picture_folder() {
 }
 
 void load_picture_folders(const std::vector<std::string>& folders) {
-  std::vector<fs::path> files;
+  std::vector<PendingPicture> files;
+  std::set<std::pair<dev_t, ino_t>> seen;
   for (const std::string& folder : folders) {
+    if (folder.empty()) continue;
+    struct stat st;
+    if (::stat(folder.c_str(), &st) != 0) {
+      if (errno != ENOENT) complain(folder, std::error_code(errno, std::generic_category()));
+      continue;
+    }
+    if (!seen.insert({st.st_dev, st.st_ino}).second) continue;
     std::error_code e;
-    for (fs::directory_iterator it(folder, e), end; !e && it != end; it.increment(e)) {
-      const fs::path& p = it->path();
-      const std::string name = p.filename().string();
-      if ((p.extension() == ".tvpic" || is_image_name(name)) && name[0] != '.') files.push_back(p);
-    }
+    fs::directory_iterator it(folder, e), end;
+    for (; !e && it != end; it.increment(e))
+      if (Reader read = reader_for(it->path())) files.push_back({it->path().filename().string(), std::move(read)});
+    // What was listed before the error still counts.
+    if (e) complain(folder, e);
   }
-  std::stable_sort(files.begin(), files.end(),
-                   [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
-  for (const fs::path& p : files) {
-    const std::string name = p.filename().string();
-    if (own_picture_count() >= kMaxOwnPictures) {
-      std::fprintf(stderr, "tintavel: %s: left out, page 3 holds 15 pictures\n", name.c_str());
-      continue;
-    }
-    if (is_image_name(name)) {
-      std::string bytes;
-      PictureRefusal refusal;
-      refusal.reason = read_image_bytes(p.string(), bytes);
-      std::optional<OwnPicture> picture;
-      if (refusal.reason.empty()) picture = read_image_file(name, bytes, refusal);
-      if (picture)
-        keep_own_picture(std::move(*picture));
-      else
-        std::fprintf(stderr, "tintavel: %s\n", describe(platform::printable_name(name), refusal).c_str());
-      continue;
-    }
-    std::string text;
-    if (!read_picture_text(p.string(), text)) {
-      std::fprintf(stderr, "tintavel: %s: cannot be read\n", name.c_str());
-      continue;
-    }
-    add_own_picture(name, text);
-  }
+  queue_own_pictures(std::move(files));
 }
 
-bool read_picture_text(const std::string& path, std::string& text) {
-  // One byte past the limit is enough for the reader to refuse a file that is too large.
-  constexpr std::streamsize kEnough = 64 * 1024 + 1;
-  std::error_code e;
-  if (!fs::is_regular_file(path, e)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  text.assign(kEnough, '\0');
-  in.read(text.data(), kEnough);
-  if (in.bad() || (!in && !in.eof())) return false;
-  text.resize(static_cast<size_t>(in.gcount()));
-  return true;
+std::string read_picture_text(const std::string& path, std::string& text) {
+  // Opened before it is looked at, so that what is checked is what is read; a FIFO or a
+  // device put in the file's place opens at once and is then refused.
+  text.clear();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return std::string("cannot be read: ") + std::strerror(errno);
+  struct stat st;
+  std::string why;
+  if (::fstat(fd, &st) != 0) {
+    why = std::string("cannot be read: ") + std::strerror(errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    why = S_ISDIR(st.st_mode) ? "a folder, not a picture file" : "not a regular file";
+  } else if (st.st_size > static_cast<off_t>(kMaxPictureFileBytes)) {
+    why = kPictureFileTooLarge;
+  } else {
+    // One byte more than a picture may hold tells a file that grew since from one that did not.
+    text.assign(kMaxPictureFileBytes + 1, '\0');
+    size_t got = 0;
+    while (got < text.size()) {
+      const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        why = std::string("cannot be read: ") + std::strerror(errno);
+        break;
+      }
+      if (n == 0) break;
+      got += static_cast<size_t>(n);
+    }
+    text.resize(got);
+    if (why.empty() && got > kMaxPictureFileBytes) why = kPictureFileTooLarge;
+  }
+  ::close(fd);
+  if (!why.empty()) text.clear();
+  return why;
 }

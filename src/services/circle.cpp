@@ -94,6 +94,8 @@ void draw_circle(Point centre, float radius, int colour, CircleOptions options) 
   };
   auto s = [&](int v) { return (v * aspect.f + 128) / 256; };
 
+  // The loop below runs about r45 times and visits eight points each time, arc or not.
+  spend_drawing(8L * (r45 + 2));
   const int q1 = 2 * r45, q2 = 4 * r45, q3 = 6 * r45, q4 = 8 * r45;
   int x = 0, y = r, d = 1 - r;
   for (;;) {

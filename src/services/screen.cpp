@@ -1,5 +1,6 @@
 #include "services/screen.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -42,6 +43,21 @@ void reset_draw_command_state() {
   GraphicsState& g = screen().g;
   g.draw = DrawCommandState{};
   g.pen.fx = g.pen.fy = 128;
+}
+
+namespace {
+long drawing_left = -1;
+}
+
+void set_drawing_allowance(long steps) { drawing_left = steps; }
+
+void spend_drawing(long steps) {
+  if (drawing_left < 0) return;
+  drawing_left -= steps;
+  if (drawing_left < 0) {
+    drawing_left = 0;
+    throw DrawingAllowanceSpent{};
+  }
 }
 
 static void reset_viewport_state() {
@@ -95,6 +111,7 @@ static void raster(int xa, int ya, int xb, int yb, uint8_t colour, uint16_t styl
     set_pixel_clipped(x, y, colour);
   };
   int dx = xb - xa, ady = std::abs(yb - ya), sy = yb > ya ? 1 : -1;
+  spend_drawing(std::max(dx, ady) + 1L);
   int x = xa, y = ya;
   if (dx == 0) {
     for (int i = 0; i <= ady; ++i, y += sy) put(x, y);

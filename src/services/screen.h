@@ -99,3 +99,10 @@ inline uint8_t pixel(int x, int y) { return screen().pages[0][y * kScreenWidth +
 void clipped_line(int x1, int y1, int x2, int y2, uint8_t colour, uint16_t style = 0xFFFF);
 // Resets scale, angle and the pen fractions.
 void reset_draw_command_state();
+
+// Strokes spend pixel steps, clipped ones and those an arc passes over included, from an
+// allowance, and stop with DrawingAllowanceSpent when it runs out. There is none unless a
+// caller sets one: pictures from files are drawn under one, so that no file can take long.
+struct DrawingAllowanceSpent {};
+void set_drawing_allowance(long steps);  // negative: no allowance
+void spend_drawing(long steps);

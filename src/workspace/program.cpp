@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "pictures/own_pictures.h"
 #include "services/errors.h"
 #include "services/host.h"
 #include "services/keyboard.h"
@@ -25,6 +26,8 @@ namespace {
   clear_screen();
   set_activity(Activity::Title);
   show_title_screen();
+  // The chooser counts page 3's pictures: those the title had no time for are read now.
+  load_queued_own_pictures();
   reset_timer();
   workspace().sheet = 0;
   int answer = 0;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "pictures/own_pictures.h"
 #include "services/circle.h"
 #include "services/clock.h"
 #include "services/draw_commands.h"
@@ -19,11 +20,14 @@ constexpr int kMakerRow = 6, kLineColumn = 28;
 
 // Run at full speed the fades, the flight and the shimmer would be over before a frame is
 // shown; each of their steps stays on the screen for a tick of the clock (about 55 ms).
+// A tick's step is on the screen by the time it ends, so the pictures of one's own are read
+// then, one a tick: however many there are, the title shows at once and moves on time.
 void hold_for_ticks(int ticks) {
   for (int i = 0; i < ticks; ++i) {
     long start = clock_hundredths();
     while (clock_hundredths() == start) {
     }
+    load_next_own_picture();
   }
 }
 

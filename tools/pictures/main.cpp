@@ -18,6 +18,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/image_decode.h"
 #include "platform/png_writer.h"
+#include "platform/printable_name.h"
 #include "services/machine.h"
 #include "services/screen.h"
 #include "services/text.h"
@@ -56,10 +57,8 @@ std::optional<OwnPicture> read_file(const std::string& file, const std::string& 
     return read_image_file(name, bytes, refusal);
   }
   std::string text;
-  if (!read_picture_text(file, text)) {
-    refusal = {0, "cannot be read"};
-    return std::nullopt;
-  }
+  refusal = {0, read_picture_text(file, text)};
+  if (!refusal.reason.empty()) return std::nullopt;
   return read_picture_file(name, text, refusal);
 }
 
@@ -89,15 +88,16 @@ int check_files(int argc, char** argv) {
   int status = 0;
   for (const std::string& file : files) {
     const std::string name = std::filesystem::path(file).filename().string();
+    const std::string shown = platform::printable_name(file);
     PictureRefusal refusal;
     std::optional<OwnPicture> picture = read_file(file, name, refusal);
     if (!picture) {
-      std::printf("%s\n", describe(file, refusal).c_str());
+      std::printf("%s\n", describe(shown, refusal).c_str());
       status = 2;
       continue;
     }
     const PictureCheck check = check_picture(*picture);
-    std::printf("%s: %s\n", file.c_str(), picture->title.c_str());
+    std::printf("%s: %s\n", shown.c_str(), platform::printable_name(picture->title).c_str());
     for (const std::string& line : report_lines(check)) std::printf("  %s\n", line.c_str());
     if (!check.fit() && status == 0) status = 1;
     if (!png.empty()) {
