@@ -284,7 +284,7 @@ TEST(Save, ATitleGivesAFileNameOfAtMost40Characters) {
     std::string title, name;
   } cases[] = {
       {"Snow Man!", "snow-man"},
-      {"  --Ökofarm 2  ", "kofarm-2"},
+      {"  --Ökofarm 2  ", "okofarm-2"},  // accented letters in plain ASCII
       {std::string(60, 'a'), std::string(40, 'a')},
       {std::string(39, 'b') + " cut here", std::string(39, 'b')},
       {"?!", ""},

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "pictures/picture_names.h"
 #include "services/screen.h"
 #include "test_support.h"
 #include "workspace/canvas.h"
@@ -39,26 +40,76 @@ TEST_F(PictureFile, ReadsWhatDrawsAndRefusesTheRestWithItsLine) {
       {"copy_page", kTitle + "copy_page 1 0\n", 2, "copy_page would wipe the screen"},
       {"unknown call", kTitle + "palette 1 2\n", 2, "unknown call 'palette'"},
       {"paint in a drawing string", kTitle + "draw \"r20 p4,7\"\n", 2, "would paint (P)"},
-      {"cursor outside the canvas", kTitle + "cursor 43 1\nprint \"X\"\n", 2, "rows 5 to 37"},
+      {"cursor outside the canvas", kTitle + "cursor 43 1\nprint \"X\"\n", 2,
+       "the cursor at row 43, column 1 is outside the canvas: rows 5 to 37, columns 3 to 62"},
+      {"cursor a row too low", kTitle + "cursor 38 3\nprint \"X\"\n", 2, "rows 5 to 37"},
+      {"cursor a column too far", kTitle + "cursor 10 63\nprint \"X\"\n", 2, "columns 3 to 62"},
       {"print without a cursor line", kTitle + "cursor 10 5\nprint \"A\"\nprint \"B\"\n", 4, "cursor line just before"},
-      {"text past the canvas", kTitle + "cursor 10 60\nprint \"ABCD\"\n", 3, "runs past the canvas"},
+      {"text past the canvas", kTitle + "cursor 10 60\nprint \"ABCD\"\n", 3,
+       "the text ends at column 63, past the canvas (column 62)"},
       {"control character in a text", kTitle + "cursor 10 5\nprint \"A\\x0dB\"\n", 3, "no control characters"},
-      {"viewport outside the canvas", kTitle + "viewport 0,0 639,349\n", 2, "viewport lies in the canvas"},
+      {"viewport outside the canvas", kTitle + "viewport 0,0 639,349\n", 2, "the viewport corner 0,0 is outside the canvas"},
       {"no title", "line 20,40 60,40 7\n", 1, "begins with a title line"},
       {"nothing at all", "", 0, "begins with a title line"},
       {"a title and nothing drawn", kTitle + "# nothing\n", 0, "draws nothing"},
       {"an empty title", "title   \nline 20,40 60,40 7\n", 1, "title NAME"},
       {"a second title", kTitle + "line 20,40 60,40 7\ntitle Again\n", 3, "a second title"},
       {"a title too long", "title " + std::string(61, 'x') + "\nline 20,40 60,40 7\n", 1, "longer than 60"},
+      {"a title of 61 accented letters", "title " + [] {
+         std::string s;
+         for (int i = 0; i < 61; ++i) s += "\xC3\xA9";
+         return s;
+       }() + "\nline 20,40 60,40 7\n", 1, "longer than 60"},
       {"not UTF-8", kTitle + "# caf\xE9\n", 2, "not UTF-8"},
       {"a NUL byte", kTitle + std::string("line 20,40 60,40 7\0\n", 20), 2, "control character"},
       {"a malformed point", kTitle + "line 20;40 60,40 7\n", 2, "a point is X,Y"},
       {"an unterminated text", kTitle + "draw \"r20\n", 2, "unterminated text"},
       // The drawing calls' own errors, found by trying the picture.
-      {"a negative radius", kTitle + "line 20,40 60,40 7\ncircle 100,100 -5 7\n", 3, "Illegal function call"},
-      {"an angle past a turn", kTitle + "circle 100,100 5 7 start=9\n", 2, "Illegal function call"},
-      {"a bad drawing command", kTitle + "draw \"r20 z5\"\n", 2, "Illegal function call"},
-      {"a radius too large", kTitle + "circle 100,100 40000 7\n", 2, "Overflow"},
+      // Values out of range, named with what they may be.
+      {"a negative radius", kTitle + "line 20,40 60,40 7\ncircle 100,100 -5 7\n", 3,
+       "the radius -5 is out of range: 0 to 32767"},
+      {"a radius too large", kTitle + "circle 100,100 40000 7\n", 2, "the radius 40000 is out of range"},
+      {"an angle in degrees", kTitle + "circle 100,100 5 7 start=90\n", 2,
+       "start=90 is past a full turn: angles are in radians, -6.283 to 6.283 (90 degrees would be 1.571)"},
+      {"an angle past any turn", kTitle + "circle 100,100 5 7 end=-400\n", 2, "end=-400 is past a full turn"},
+      {"a colour past 15", kTitle + "line 20,40 60,40 16\n", 2, "the colour 16 is out of range: 0 to 15"},
+      {"the foreground colour", kTitle + "plot 20,40 -1\n", 2, "the colour -1 is out of range"},
+      {"a circle's colour", kTitle + "circle 100,100 5 255\n", 2, "the colour 255 is out of range"},
+      {"a box's colour", kTitle + "box 20,40 60,60 99\n", 2, "the colour 99 is out of range"},
+      {"a text colour", kTitle + "fg 16\n", 2, "the colour 16 is out of range"},
+      {"a drawing string's colour", kTitle + "draw \"c7 r5 c 2 0 r5\"\n", 2, "the drawing string's C20 is out of range"},
+      {"a drawing string's signed colour", kTitle + "draw \"C+-3 r5\"\n", 2, "the drawing string's C-3"},
+      {"a number out of range", kTitle + "line 20,40 60,40000 7\n", 2, "40000 is out of range: -32768 to 32767"},
+      {"a bad drawing command", kTitle + "draw \"r20 z5\"\n", 2, "the drawing string has no command 'Z'"},
+      {"a scale", kTitle + "draw \"s300 r5\"\n", 2, "the drawing string's S300 is out of range: a scale of 1 to 255"},
+      {"an angle of quarter turns", kTitle + "draw \"a5 r5\"\n", 2, "the drawing string's A5 is out of range: 0 to 3"},
+      {"an angle in degrees in a drawing string", kTitle + "draw \"ta400 r5\"\n", 2,
+       "the drawing string's TA400 is out of range: -360 to 360 degrees"},
+      {"a move to one number", kTitle + "draw \"m10 r5\"\n", 2, "the drawing string's M needs two numbers, X,Y"},
+      {"a long number", kTitle + "draw \"u12345 r5\"\n", 2, "a number of more than four digits"},
+      {"a viewport without room", kTitle + "viewport 20,40 20,90\n", 2, "the viewport 20,40 20,90 has no room"},
+      // Texts are UTF-8, shown in the PC's character set where it has the character.
+      {"a character the PC lacks", kTitle + "cursor 10 5\nprint \"5 \xE2\x82\xAC\"\n", 3,
+       "'\xE2\x82\xAC' is not in the PC's character set"},
+      {"a tab in a text", kTitle + "cursor 10 5\nprint \"A\tB\"\n", 3, "no control characters"},
+      {"a title that is all comment", "title # the kitchen\nline 20,40 60,40 7\n", 1, "title NAME"},
+      // Each limit's accepted side.
+      {"a title of 60 characters", "title " + std::string(60, 'x') + "\nline 20,40 60,40 7\n", -1, ""},
+      {"a title of 60 accented letters", "title " + [] {
+         std::string s;
+         for (int i = 0; i < 60; ++i) s += "\xC3\xA9";
+         return s;
+       }() + "\nline 20,40 60,40 7\n", -1, ""},
+      {"a text that ends at column 62", kTitle + "cursor 10 59\nprint \"ABCD\"\n", -1, ""},
+      {"the text grid's corners in the canvas", kTitle + "cursor 37 3\nprint \"A\"\ncursor 5 62\nprint \"\xC3\xA9\"\n", -1, ""},
+      {"colours 0 and 15", kTitle + "line 20,40 60,40 0\nplot 20,40 15\ndraw \"c15 r5 c0 r5\"\nfg 0\n", -1, ""},
+      {"angles of a full turn", kTitle + "circle 100,100 5 7 start=-6.283 end=6.283\n", -1, ""},
+      {"2,000 lines", kTitle + [] {
+         std::string s;
+         for (int i = 0; i < 1999; ++i) s += "plot 20,40 7\n";
+         return s;
+       }(), -1, ""},
+      {"64 KB", kTitle + "plot 20,40 7\n#" + std::string(64 * 1024 - kTitle.size() - 14, 'x'), -1, ""},
       // Drawing is bounded: huge arcs cost their whole circle, however short they are.
       {"a thousand lines across the canvas", kTitle + [] {
          std::string s;
@@ -132,6 +183,45 @@ TEST_F(PictureFile, APictureDrawsTheSameFromAnyPenAndOnlyInsideTheCanvas) {
   screen().g.colour = screen().g.foreground = 12;
   draw_own_picture(*p);
   EXPECT_TRUE(page() == first);
+}
+
+TEST_F(PictureFile, TextsShowTheirLettersInThePCsCharacterSet) {
+  PictureRefusal refusal;
+  // UTF-8 letters and an escape by number side by side: é and ç are 130 and 135, \xAB is ½.
+  std::optional<OwnPicture> p =
+      read_picture_file("t", kTitle + "cursor 10 5\nprint \"Caf\xC3\xA9 \xC3\xA7" "a \\xAB\"\n", refusal);
+  ASSERT_TRUE(p) << refusal.reason;
+  clear_canvas();
+  draw_own_picture(*p);
+  EXPECT_EQ(screen_text(10, 5, 9), "Caf\x82 \x87" "a \xAB");
+}
+
+TEST_F(PictureFile, ATitleEndsWhereACommentBeginsAndNamesFilesInPlainLetters) {
+  struct Case {
+    const char* line;
+    const char* title;
+    const char* file_name;
+  } cases[] = {
+      {"title Hash # the kitchen", "Hash", "hash"},
+      {"title C# and D#", "C# and D#", "c-and-d"},
+      {"title \xC3\x89" "cureuil", "\xC3\x89" "cureuil", "ecureuil"},
+      {"title Stra\xC3\x9F" "e \xC5\x92uvre \xC3\x86r\xC3\xB8", "Stra\xC3\x9F" "e \xC5\x92uvre \xC3\x86r\xC3\xB8",
+       "strasse-oeuvre-aero"},
+      {"title \xE6\x97\xA5\xE6\x9C\xAC cat \xC3\x97 2", "\xE6\x97\xA5\xE6\x9C\xAC cat \xC3\x97 2", "cat-2"},
+  };
+  for (const Case& c : cases) {
+    PictureRefusal refusal;
+    std::optional<OwnPicture> p = read_picture_file("t", std::string(c.line) + "\nline 20,40 60,40 7\n", refusal);
+    ASSERT_TRUE(p) << c.line << ": " << refusal.reason;
+    EXPECT_EQ(p->title, c.title) << c.line;
+    EXPECT_EQ(file_name_of_title(p->title), c.file_name) << c.line;
+  }
+  // Letters that become two stay within the 40 characters of a name.
+  std::string ash;
+  for (int i = 0; i < 30; ++i) ash += "\xC3\x86";
+  std::string forty;
+  for (int i = 0; i < 20; ++i) forty += "ae";
+  EXPECT_EQ(file_name_of_title(ash), forty);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // got them (a folder on the desktop, a fetch in the browser).
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,8 @@ std::optional<OwnPicture> read_picture_file(std::string_view name, std::string_v
 
 // Draws the picture into the canvas from a fixed start (pen at the screen centre, colour 7),
 // so every drawing gives the same pixels. Outside the canvas interior nothing changes unless
-// `outside` is Outside::Drawn, which the checker uses to see where strokes went.
+// `outside` is Outside::Drawn, which the checker uses to see where strokes went;
+// `after_each` is told each call's line once it has drawn, to see what each line drew.
 enum class Outside { Kept, Drawn };
-void draw_own_picture(const OwnPicture& picture, Outside outside = Outside::Kept);
+void draw_own_picture(const OwnPicture& picture, Outside outside = Outside::Kept,
+                      const std::function<void(int line)>& after_each = {});

@@ -1,10 +1,12 @@
 #include "pictures/scene_line.h"
 
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <vector>
 
+#include "platform/cp437.h"
 #include "services/circle.h"
 #include "services/draw_commands.h"
 #include "services/errors.h"
@@ -17,9 +19,22 @@ namespace {
 
 using Malformed = SceneLineError;
 
+// The code of the UTF-8 character at line[i], leaving i on its last byte.
+char code_of_character(std::string_view line, size_t& i) {
+  const std::string rest(line.substr(i, 4));  // a character is at most four bytes
+  const auto* start = reinterpret_cast<const unsigned char*>(rest.c_str());
+  const unsigned char* end = start;
+  const uint32_t cp = platform::next_code_point(end);
+  const std::string character = rest.substr(0, static_cast<size_t>(end - start));
+  i += character.size() - 1;
+  const int code = cp == 0xFFFD ? -1 : platform::cp437_from_unicode(cp);
+  if (code < 0) throw Malformed{"'" + character + "' is not in the PC's character set"};
+  return static_cast<char>(code);
+}
+
 }  // namespace
 
-SceneLine split_scene_line(std::string_view line) {
+SceneLine split_scene_line(std::string_view line, QuotedText encoding) {
   SceneLine split;
   std::vector<std::string>& out = split.words;
   std::optional<std::string>& quoted = split.text;
@@ -34,6 +49,10 @@ SceneLine split_scene_line(std::string_view line) {
       std::string text;
       ++i;
       for (; i < line.size() && line[i] != '"'; ++i) {
+        if (encoding == QuotedText::Utf8 && static_cast<unsigned char>(line[i]) >= 0x80) {
+          text += code_of_character(line, i);
+          continue;
+        }
         if (line[i] != '\\') {
           text += line[i];
           continue;
@@ -70,7 +89,16 @@ long scene_number(const std::string& s, long lo, long hi) {
   if (s.empty()) throw Malformed{"missing number"};
   char* end = nullptr;
   long v = std::strtol(s.c_str(), &end, 10);
-  if (*end != '\0' || v < lo || v > hi) throw Malformed{"bad number '" + s + "'"};
+  if (*end != '\0' || end == s.c_str()) throw Malformed{"'" + s + "' is not a whole number"};
+  if (v < lo || v > hi)
+    throw Malformed{s + " is out of range: " + std::to_string(lo) + " to " + std::to_string(hi)};
+  return v;
+}
+
+float scene_real(const std::string& s) {
+  char* end = nullptr;
+  float v = std::strtof(s.c_str(), &end);
+  if (s.empty() || *end != '\0' || !(v > -1e6f && v < 1e6f)) throw Malformed{"'" + s + "' is not a number"};
   return v;
 }
 
@@ -78,12 +106,7 @@ namespace {
 
 long number(const std::string& s, long lo, long hi) { return scene_number(s, lo, hi); }
 
-float real(const std::string& s) {
-  char* end = nullptr;
-  float v = std::strtof(s.c_str(), &end);
-  if (s.empty() || *end != '\0' || !(v > -1e6f && v < 1e6f)) throw Malformed{"bad number '" + s + "'"};
-  return v;
-}
+float real(const std::string& s) { return scene_real(s); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "services/errors.h"
@@ -38,6 +39,11 @@ class Reader {
 };
 
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
+
+std::string command_name(int c) {
+  if (c > ' ' && c < 127) return std::string("'") + static_cast<char>(c) + "'";
+  return "of code " + std::to_string(c);
+}
 bool is_letter(int c) { return c >= 'A' && c <= 'Z'; }
 int16_t wrap16(long v) { return static_cast<int16_t>(v); }
 
@@ -50,7 +56,7 @@ int16_t read_number(Reader& in) {
     if (c == '-') negate = !negate;
     in.skip();
     c = in.peek();
-    if (c == kEnd) throw illegal_function_call();
+    if (c == kEnd) throw illegal_function_call("the drawing string ends in a sign without a number");
   }
   int16_t value = 0;
   if (is_digit(c)) {
@@ -60,7 +66,7 @@ int16_t read_number(Reader& in) {
       c = in.peek();
       if (c == kEnd) break;
       // Five digits are allowed only at the very end of the string.
-      if (digits == 5) throw illegal_function_call();
+      if (digits == 5) throw illegal_function_call("the drawing string has a number of more than four digits");
       if (is_digit(c)) continue;
       if (c == ';') in.skip();
       break;
@@ -78,18 +84,19 @@ std::optional<int16_t> read_argument(Reader& in) {
   return read_number(in);
 }
 
-int16_t required_argument(Reader& in) {
+int16_t required_argument(Reader& in, const char* command) {
   std::optional<int16_t> n = read_argument(in);
-  if (!n) throw illegal_function_call();
+  if (!n) throw illegal_function_call(std::string("the drawing string's ") + command + " needs a number");
   return *n;
 }
 
-std::pair<int16_t, int16_t> read_pair(Reader& in) {
-  int16_t a = required_argument(in);
-  if (in.peek() != ',') throw illegal_function_call();
+std::pair<int16_t, int16_t> read_pair(Reader& in, const char* command) {
+  const std::string needs = std::string("the drawing string's ") + command + " needs two numbers, X,Y";
+  int16_t a = required_argument(in, command);
+  if (in.peek() != ',') throw illegal_function_call(needs);
   in.skip();
   // After the comma a letter reads as 0, as in any number; the end is still missing it.
-  if (in.peek() == kEnd) throw illegal_function_call();
+  if (in.peek() == kEnd) throw illegal_function_call(needs);
   int16_t b = read_number(in);
   return {a, b};
 }
@@ -152,7 +159,7 @@ void set_angle(int degrees) {
 void move_to(Reader& in, Prefixes& prefixes) {
   int c = in.peek();
   bool relative = c == '+' || c == '-';
-  auto [x, y] = read_pair(in);
+  auto [x, y] = read_pair(in, "M");
   if (relative) {
     move_by(x, y, prefixes);
   } else {
@@ -162,7 +169,7 @@ void move_to(Reader& in, Prefixes& prefixes) {
 }
 
 void paint(Reader& in) {
-  auto [p, b] = read_pair(in);
+  auto [p, b] = read_pair(in, "P");
   GraphicsState& g = screen().g;
   uint8_t paint_colour = colour_byte(p);
   g.colour = paint_colour;
@@ -201,15 +208,20 @@ void run_drawing_commands(std::string_view commands) {
         move_to(in, prefixes);
         break;
       case 'A': {
-        int n = required_argument(in) & 0xFF;
-        if (n > 3) throw illegal_function_call();
+        const int16_t given = required_argument(in, "A");
+        int n = given & 0xFF;
+        if (n > 3)
+          throw illegal_function_call("the drawing string's A" + std::to_string(given) +
+                                      " is out of range: 0 to 3 quarter turns");
         set_angle(90 * n);
         break;
       }
       case 'T': {
-        if (in.next() != 'A') throw illegal_function_call();
-        int n = required_argument(in);
-        if (n < -360 || n > 360) throw illegal_function_call();
+        if (in.next() != 'A') throw illegal_function_call("the drawing string's T is always TA, an angle");
+        int n = required_argument(in, "TA");
+        if (n < -360 || n > 360)
+          throw illegal_function_call("the drawing string's TA" + std::to_string(n) +
+                                      " is out of range: -360 to 360 degrees");
         set_angle(n < 0 ? n + 360 : n);
         break;
       }
@@ -220,11 +232,12 @@ void run_drawing_commands(std::string_view commands) {
         prefixes.stay = true;
         break;
       case 'C':
-        g.colour = colour_byte(required_argument(in));
+        g.colour = colour_byte(required_argument(in, "C"));
         break;
       case 'S': {
-        int n = required_argument(in);
-        if (n < 1 || n > 255) throw illegal_function_call();
+        int n = required_argument(in, "S");
+        if (n < 1 || n > 255)
+          throw illegal_function_call("the drawing string's S" + std::to_string(n) + " is out of range: a scale of 1 to 255");
         g.draw.scale = n;
         break;
       }
@@ -232,7 +245,7 @@ void run_drawing_commands(std::string_view commands) {
         paint(in);
         break;
       default:
-        throw illegal_function_call();
+        throw illegal_function_call("the drawing string has no command " + command_name(c));
     }
   }
 }

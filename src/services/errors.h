@@ -3,12 +3,19 @@
 // "Hit any key to return to system".
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 struct RuntimeError : std::runtime_error {
   using std::runtime_error::runtime_error;
+  RuntimeError(const char* message, std::string why) : std::runtime_error(message), why(std::move(why)) {}
+  // What exactly was wrong, in words for whoever wrote the call (a picture file's author);
+  // the program itself shows only the message. May be empty.
+  std::string why;
 };
 
-inline RuntimeError illegal_function_call() { return RuntimeError("Illegal function call"); }
+inline RuntimeError illegal_function_call(std::string why = {}) {
+  return RuntimeError("Illegal function call", std::move(why));
+}
 inline RuntimeError overflow_error() { return RuntimeError("Overflow"); }
 inline RuntimeError out_of_memory() { return RuntimeError("Out of memory"); }
 
