@@ -65,11 +65,6 @@ struct SmallArea {
 const SmallArea kIntendedSmallAreas[] = {
     {"page1_02_castle", 129, 73, 25, "flag on the left tower"},
     {"page1_02_castle", 249, 73, 25, "flag on the right tower"},
-    {"page1_04_car", 43, 161, 4, "counter of the P of Pop."},
-    {"page1_04_car", 90, 161, 6, "upper half of the slashed 0"},
-    {"page1_04_car", 50, 163, 6, "counter of the o"},
-    {"page1_04_car", 59, 163, 4, "counter of the p"},
-    {"page1_04_car", 92, 164, 3, "lower half of the slashed 0"},
     {"page1_07_aeroplanes", 340, 62, 23, "counter of the Q on the first tail fin"},
     {"page1_07_aeroplanes", 90, 200, 23, "counter of the Q on the second tail fin"},
     {"page1_07_aeroplanes", 332, 200, 23, "counter of the Q on the third tail fin"},
@@ -113,6 +108,15 @@ const SmallArea kIntendedSmallAreas[] = {
     {"page2_13_steam_train", 191, 203, 11, "rivet"},
 };
 
+// The counters of the printed letters, which the checker tells apart from small areas.
+const SmallArea kLetterHoles[] = {
+    {"page1_04_car", 43, 161, 4, "counter of the P of Pop."},
+    {"page1_04_car", 90, 161, 6, "upper half of the slashed 0"},
+    {"page1_04_car", 50, 163, 6, "counter of the o"},
+    {"page1_04_car", 59, 163, 4, "counter of the p"},
+    {"page1_04_car", 92, 164, 3, "lower half of the slashed 0"},
+};
+
 TEST_F(BuiltinPictureFiles, HaveNoSmallAreasButTheDetailsDrawnSmallOnPurpose) {
   // The checker's own screen: the main screen around the canvas, whose frame closes the edge.
   clear_screen();
@@ -125,7 +129,14 @@ TEST_F(BuiltinPictureFiles, HaveNoSmallAreasButTheDetailsDrawnSmallOnPurpose) {
       std::optional<OwnPicture> picture =
           read_picture_file(name, read_file(std::string(BUILTIN_PICTURES) + "/" + name + ".tvpic"), refusal);
       ASSERT_TRUE(picture) << describe(name, refusal);
-      const std::vector<PictureCheck::Area> found = check_picture(*picture).small;
+      const PictureCheck check = check_picture(*picture);
+      const std::vector<PictureCheck::Area>& found = check.small;
+      for (const SmallArea& a : kLetterHoles) {
+        if (name != a.file) continue;
+        EXPECT_TRUE(std::any_of(check.letter_holes.begin(), check.letter_holes.end(), [&](const auto& f) {
+          return f.x == a.x && f.y == a.y && f.pixels == a.pixels;
+        })) << name << ": the " << a.detail << " at (" << a.x << ", " << a.y << ") is not a letter's hole of " << a.pixels << " px";
+      }
       auto same = [&](const SmallArea& a, const PictureCheck::Area& f) {
         return name == a.file && f.x == a.x && f.y == a.y && f.pixels == a.pixels;
       };

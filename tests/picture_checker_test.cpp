@@ -19,7 +19,12 @@ TEST(PictureChecker, FindsWhatAChildWouldMeet) {
       {"good", "title Good\ncircle 256,160 100 7\nline 14,250 499,250 7\n", 0,
        "areas a click can fill: 3, the largest"},
       {"outside", "title Outside\ncircle 256,160 100 7\nline 5,100 40,100 7\n", 1,
-       "strokes outside the canvas: 6 pixels, within (5, 100) to (12, 100)"},
+       "strokes outside the canvas: 6 pixels, within (5, 100) to (12, 100), drawn by line 3;"},
+      {"colours", "title Colours\ncircle 256,160 100 12\nline 20,40 60,40 7\nbox 30,50 90,90 4\n", 1,
+       "), drawn by lines 2 and 4; fills run over them"},
+      // The holes of the letters are no one's to colour; the label's box is one area.
+      {"label", "title Label\nbox 20,40 300,100 7\ncursor 8 5\nprint \"AB0e\"\n", 0,
+       "areas smaller than 30 pixels: none\n  holes in printed letters: "},
       {"colour", "title Colour\ncircle 256,160 100 12\n", 1, "colours other than 7: 12 ("},
       {"tiny", "title Tiny\ncircle 256,160 100 7\nbox 40,40 44,44 7\n", 1,
        "areas smaller than 30 pixels: 1, at (41, 41) 9"},
@@ -48,6 +53,13 @@ TEST(PictureChecker, AFileThatCannotBeReadGivesTwoAndTheOthersAreStillChecked) {
   EXPECT_NE(r.out.find("nowhere.tvpic: cannot be read"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("check_many_good.tvpic: Good"), std::string::npos) << r.out;
   EXPECT_TRUE(std::filesystem::file_size(png + "/check_many_good.png") > 0);
+}
+
+TEST(PictureChecker, HelpPrintsTheUsage) {
+  RunResult r = run_pictures_tool("help", "--help");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("usage: tintavel-pictures OUTDIR"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("tintavel-pictures --check FILE... [--png OUT]"), std::string::npos) << r.out;
 }
 
 }  // namespace

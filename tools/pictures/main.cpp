@@ -111,12 +111,27 @@ int check_files(int argc, char** argv) {
 
 }  // namespace
 
+constexpr const char* kUsage =
+    "usage: tintavel-pictures OUTDIR [PAGE [NUMBER]]\n"
+    "       tintavel-pictures --check FILE... [--png OUT]\n"
+    "\n"
+    "The first form draws the chooser pages and the built-in pictures (all, those of PAGE 1\n"
+    "or 2, or one of them) into PNG files in OUTDIR. The second checks picture files (.tvpic)\n"
+    "and line drawings (.png, .jpg, .jpeg, .svg) as the program would read them, and reports\n"
+    "what a child would meet: strokes outside the canvas, colours other than the outline\n"
+    "colour 7, areas too small to fill, and the areas there are; --png OUT writes what was\n"
+    "drawn (a folder when there are several files).\n"
+    "Exit status: 0 every file fit to colour, 1 one is not, 2 one is refused or unreadable.\n";
+
 int main(int argc, char** argv) {
   set_image_file_decoder(platform::decode_image);
+  if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   if (argc >= 2 && std::string(argv[1]) == "--check") return check_files(argc, argv);
   if (argc < 2 || argc > 4) {
-    std::fprintf(stderr, "usage: tintavel-pictures OUTDIR [PAGE [NUMBER]]\n"
-                         "       tintavel-pictures --check FILE... [--png OUT]\n");
+    std::fputs(kUsage, stderr);
     return 2;
   }
   std::string dir = argv[1];

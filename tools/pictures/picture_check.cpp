@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "pictures/scene_line.h"
 #include "services/screen.h"
 #include "workspace/canvas.h"
 
@@ -13,16 +14,40 @@ constexpr int kSmall = 30;
 
 bool inside(int x, int y) { return x >= kLeft && x <= kRight && y >= kTop && y <= kBottom; }
 
+struct Box {
+  int x0, y0, x1, y1;
+  bool holds(const Box& b) const { return b.x0 >= x0 && b.x1 <= x1 && b.y0 >= y0 && b.y1 <= y1; }
+};
+
+// The cells each print writes, from the cursor line before it.
+std::vector<Box> text_cells(const OwnPicture& picture) {
+  std::vector<Box> cells;
+  long row = 0, column = 0;
+  for (const OwnPicture::Call& call : picture.calls) {
+    const std::vector<std::string>& w = call.call.words;
+    if (w[0] == "cursor") {
+      row = scene_number(w[1], -32768, 32767);
+      column = scene_number(w[2], -32768, 32767);
+    } else if (w[0] == "print" && call.call.text && !call.call.text->empty()) {
+      const int x0 = static_cast<int>(8 * (column - 1)), y0 = static_cast<int>(8 * (row - 1));
+      cells.push_back({x0, y0, x0 + 8 * static_cast<int>(call.call.text->size()) - 1, y0 + 7});
+    }
+  }
+  return cells;
+}
+
 // The areas a click fills: 4-connected runs of anything but the outline colour, as the fill
 // spreads, inside the canvas interior.
-void measure_areas(const uint8_t* page, PictureCheck& c) {
+void measure_areas(const uint8_t* page, const std::vector<Box>& texts, PictureCheck& c) {
   std::vector<uint8_t> seen(kPageSize, 0);
   std::vector<int> stack;
+  int counted = 0;
   for (int y = kTop; y <= kBottom; ++y)
     for (int x = kLeft; x <= kRight; ++x) {
       const int start = y * kScreenWidth + x;
       if (seen[start] || page[start] == 7) continue;
       int pixels = 0;
+      Box box{x, y, x, y};
       seen[start] = 1;
       stack.push_back(start);
       while (!stack.empty()) {
@@ -30,6 +55,7 @@ void measure_areas(const uint8_t* page, PictureCheck& c) {
         stack.pop_back();
         ++pixels;
         const int px = at % kScreenWidth, py = at / kScreenWidth;
+        box = {std::min(box.x0, px), std::min(box.y0, py), std::max(box.x1, px), std::max(box.y1, py)};
         const int next[4][2] = {{px - 1, py}, {px + 1, py}, {px, py - 1}, {px, py + 1}};
         for (const auto& n : next) {
           if (!inside(n[0], n[1])) continue;
@@ -41,9 +67,29 @@ void measure_areas(const uint8_t* page, PictureCheck& c) {
       }
       ++c.areas;
       c.largest = std::max(c.largest, pixels);
-      c.smallest = c.areas == 1 ? pixels : std::min(c.smallest, pixels);
+      if (std::any_of(texts.begin(), texts.end(), [&](const Box& t) { return t.holds(box); })) {
+        c.letter_holes.push_back({x, y, pixels});
+        continue;
+      }
+      c.smallest = counted++ == 0 ? pixels : std::min(c.smallest, pixels);
       if (pixels < kSmall) c.small.push_back({x, y, pixels});
     }
+}
+
+void add_line(std::vector<int>& lines, int line) {
+  if (lines.empty() || lines.back() != line) lines.push_back(line);
+}
+
+// "line 3", "lines 3 and 5", "lines 3, 5 and 9", the first ten of more.
+std::string line_list(const std::vector<int>& lines) {
+  const size_t shown = std::min<size_t>(lines.size(), 10);
+  std::string out = lines.size() == 1 ? "line " : "lines ";
+  for (size_t i = 0; i < shown; ++i) {
+    if (i) out += i + 1 == shown && shown == lines.size() ? " and " : ", ";
+    out += std::to_string(lines[i]);
+  }
+  if (shown < lines.size()) out += " and " + std::to_string(lines.size() - shown) + " more";
+  return out;
 }
 
 }  // namespace
@@ -61,13 +107,11 @@ PictureCheck check_picture(const OwnPicture& picture) {
 
   // What the child sees: the program keeps everything outside the canvas as it was.
   draw_own_picture(picture, Outside::Kept);
-  measure_areas(video_page0(), c);
+  measure_areas(video_page0(), text_cells(picture), c);
   for (int y = kTop; y <= kBottom; ++y)
     for (int x = kLeft; x <= kRight; ++x)
       if (pixel(x, y) != 0 && pixel(x, y) != 7) ++c.other_colours[pixel(x, y)];
 
-  std::memcpy(video_page0(), before.data(), kPageSize);
-  draw_own_picture(picture, Outside::Drawn);
   // A plot at a point outside the canvas only places the pen, as the built-in pictures open.
   std::vector<uint8_t> pen_dot(kPageSize, 0);
   for (const OwnPicture::Call& call : picture.calls) {
@@ -77,6 +121,20 @@ PictureCheck check_picture(const OwnPicture& picture) {
     if (!p.relative && p.x >= 0 && p.x < kScreenWidth && p.y >= 0 && p.y < kScreenHeight && !inside(p.x, p.y))
       pen_dot[p.y * kScreenWidth + p.x] = 1;
   }
+
+  // Drawn again call by call, to tell which lines drew where they should not.
+  std::memcpy(video_page0(), before.data(), kPageSize);
+  std::vector<uint8_t> last = before;
+  draw_own_picture(picture, Outside::Drawn, [&](int line) {
+    const uint8_t* page = video_page0();
+    for (int i = 0; i < kPageSize; ++i) {
+      if (page[i] == last[i]) continue;
+      const int x = i % kScreenWidth, y = i / kScreenWidth;
+      if (!inside(x, y) && !pen_dot[i]) add_line(c.outside_lines, line);
+      if (inside(x, y) && page[i] != 0 && page[i] != 7) add_line(c.colour_lines, line);
+    }
+    std::memcpy(last.data(), page, kPageSize);
+  });
   for (int y = 0; y < kScreenHeight; ++y)
     for (int x = 0; x < kScreenWidth; ++x) {
       if (inside(x, y) || pixel(x, y) == before[y * kScreenWidth + x]) continue;
@@ -100,6 +158,7 @@ std::vector<std::string> report_lines(const PictureCheck& c) {
   if (c.outside)
     out.push_back("strokes outside the canvas: " + std::to_string(c.outside) + " pixels, within " +
                   point(c.outside_x0, c.outside_y0) + " to " + point(c.outside_x1, c.outside_y1) +
+                  (c.outside_lines.empty() ? "" : ", drawn by " + line_list(c.outside_lines)) +
                   "; the canvas is x 14 to 499, y 29 to 298");
   else
     out.push_back("strokes outside the canvas: none");
@@ -111,6 +170,7 @@ std::vector<std::string> report_lines(const PictureCheck& c) {
     if (c.other_colours[i])
       colours += (colours.empty() ? "" : ", ") + std::to_string(i) + " (" + std::to_string(c.other_colours[i]) +
                  " pixels)";
+  if (!colours.empty() && !c.colour_lines.empty()) colours += ", drawn by " + line_list(c.colour_lines);
   out.push_back("colours other than 7: " + (colours.empty() ? std::string("none") : colours + "; fills run over them"));
   if (c.small.empty()) {
     out.push_back("areas smaller than 30 pixels: none");
@@ -122,6 +182,9 @@ std::vector<std::string> report_lines(const PictureCheck& c) {
     if (shown < c.small.size()) where += " and " + std::to_string(c.small.size() - shown) + " more";
     out.push_back("areas smaller than 30 pixels: " + std::to_string(c.small.size()) + ", at " + where);
   }
+  if (!c.letter_holes.empty())
+    out.push_back("holes in printed letters: " + std::to_string(c.letter_holes.size()) +
+                  ", left out of the small areas");
   out.push_back("areas a click can fill: " + std::to_string(c.areas) + ", the largest " + std::to_string(c.largest) +
                 " pixels, the smallest " + std::to_string(c.smallest));
   if (c.areas < 2) out.push_back("nothing to colour: the picture closes no area");

@@ -14,11 +14,16 @@ struct PictureCheck {
     int x, y;
   };
   std::vector<Dot> dots;
+  std::vector<int> outside_lines;       // the lines that drew there
   int other_colours[16] = {};           // pixels of each colour but 0 and 7 in the canvas
+  std::vector<int> colour_lines;        // the lines that drew them
   struct Area {
     int x, y, pixels;                   // (x, y): its top-left pixel
   };
   std::vector<Area> small;              // areas under 30 pixels
+  // Areas inside the cells of a printed text: the holes of letters such as A, o and 4, which
+  // are no one's to colour and are left out of `small` and `smallest`.
+  std::vector<Area> letter_holes;
   int areas = 0, largest = 0, smallest = 0;
   bool fit() const;
 };
