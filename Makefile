@@ -32,6 +32,7 @@ bench: release
 	cmake --build build -j $(JOBS) --target benchmarks
 	./build/bench/fill_bench
 	./build/bench/screen_bench
+	./build/bench/image_bench
 	bench/idle_cpu.sh build/tintavel 10
 	bench/startup.sh build/tintavel 9
 
