@@ -193,4 +193,52 @@ TEST(ImagePictures, PageThreeShowsAPngAJpegAndAnSvgAndOneColoursAsAnyPicture) {
   EXPECT_GT(outline, 2000) << "the drawing in outline colour 7";
 }
 
+TEST(ImagePictures, AFileDroppedOnTheWindowIsKeptInThePicturesFolderNeverOverAnother) {
+  const std::string data = temp_path("drop-data"), outside = temp_path("drop-outside");
+  const std::string folder = data + "/tintavel/pictures";
+  std::filesystem::remove_all(data);
+  std::filesystem::remove_all(outside);
+  std::filesystem::create_directories(folder);
+  std::filesystem::create_directories(outside);
+  setenv("XDG_DATA_HOME", data.c_str(), 1);
+  const std::string page = png_bytes(render(colouring_page(1200, 900))), other = png_bytes(render(colouring_page(600, 900)));
+  std::ofstream(folder + "/a-kept.png", std::ios::binary) << page;
+  std::ofstream(outside + "/a-kept.png", std::ios::binary) << other;
+  std::ofstream(outside + "/b dropped.png", std::ios::binary) << other;
+  std::ofstream(outside + "/notes.txt") << "a list\n";
+  std::ofstream(outside + "/cut.png", std::ios::binary) << other.substr(0, 300);
+  const std::string chooser = temp_path("drop-page3.dump");
+  RunResult r = run_headless("images_drop",
+                             "wait 4\nkey a\nwait 0.5\ndrop " + outside + "/b dropped.png\ndrop " + outside +
+                                 "/notes.txt\ndrop " + outside + "/cut.png\ndrop " + outside + "/a-kept.png\n" +
+                                 "click 470 315\nwait 0.8\nclick 470 315\nwait 0.8\nstate\nmove 600 200\nwait 0.1\n" +
+                                 "dump " + chooser + "\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find(folder + "/b dropped.png\n"), std::string::npos) << "the kept copy is named: " << r.out;
+  EXPECT_NE(r.out.find("page=3"), std::string::npos) << r.out;
+  const std::vector<std::string> said = lines_starting(r.err, "tintavel: ");
+  ASSERT_EQ(said.size(), 3u) << r.err;
+  EXPECT_NE(said[0].find("notes.txt: not a picture"), std::string::npos) << said[0];
+  EXPECT_NE(said[1].find("cut.png: the PNG image is damaged or cut short"), std::string::npos) << said[1];
+  EXPECT_NE(said[2].find("a-kept.png: a picture of that name is in your pictures folder already"), std::string::npos)
+      << said[2];
+  EXPECT_EQ(read_file(folder + "/b dropped.png"), other);
+  EXPECT_EQ(read_file(folder + "/a-kept.png"), page) << "never overwritten";
+  EXPECT_FALSE(std::filesystem::exists(folder + "/notes.txt"));
+  EXPECT_FALSE(std::filesystem::exists(folder + "/cut.png"));
+  // Slot 2 shows the dropped drawing; slot 3 stays empty.
+  const Dump p = read_dump(chooser);
+  ASSERT_TRUE(p.ok());
+  auto lit = [&](int slot) {
+    const int x0 = 48 + 88 * ((slot - 1) % 5), y0 = 56 + 80 * ((slot - 1) / 5);
+    int n = 0;
+    for (int y = y0; y < y0 + 56; ++y)
+      for (int x = x0; x < x0 + 64; ++x) n += p.at(x, y) != 0;
+    return n;
+  };
+  EXPECT_GT(lit(1), 100);
+  EXPECT_GT(lit(2), 100);
+  EXPECT_EQ(lit(3), 0);
+}
+
 }  // namespace

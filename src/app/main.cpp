@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/settings.h"
+#include "pictures/dropped_picture.h"
 #include "pictures/image_picture.h"
 #include "pictures/picture_folder.h"
 #include "platform/image_decode.h"
@@ -50,8 +51,9 @@ std::vector<std::string> picture_folders(const Settings& s) {
 
 int run_window(const Settings& s) {
   std::string error;
-  auto sdl = platform::make_sdl_backend(platform::SdlOptions{s.fullscreen, s.scale, s.mute, s.keyboard_pointer},
-                                        &error);
+  platform::SdlOptions options{s.fullscreen, s.scale, s.mute, s.keyboard_pointer};
+  options.dropped = take_dropped_file;
+  auto sdl = platform::make_sdl_backend(options, &error);
   if (!sdl) {
     std::fprintf(stderr, "tintavel: %s; to run without a window: tintavel --headless --script FILE\n",
                  error.c_str());
@@ -74,6 +76,7 @@ int run_headless(const CommandLine& cl, const Settings& s) {
   }
   platform::HeadlessBackend hb(cl.clock, script, true);
   hb.set_state_reporter(state_report);
+  hb.set_drop_handler(take_dropped_file);
   attach_backend(&hb);
   load_picture_folders(picture_folders(s));
   int status = run_program();

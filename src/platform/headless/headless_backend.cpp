@@ -84,6 +84,9 @@ void HeadlessBackend::run_due_commands() {
         if (!f) failure_ = "cannot write dump " + c.text;
         break;
       }
+      case ScriptCommand::Kind::Drop:
+        if (dropped_) dropped_(c.text);
+        break;
       case ScriptCommand::Kind::Hint:
         std::printf("hint %s\n", status_.hint.c_str());
         std::fflush(stdout);

@@ -35,6 +35,8 @@ class HeadlessBackend : public Backend {
   double elapsed() const { return static_cast<double>(elapsed_ms_) / 1000.0; }
   // The samples played while the tone generator's output was on.
   const std::vector<int16_t>& played() const { return played_; }
+  // What becomes of a file the script drops on the window, as in the window.
+  void set_drop_handler(std::function<std::string(const std::string&)> f) { dropped_ = std::move(f); }
   // Supplies the fields of the `state` line after t=.
   void set_state_reporter(std::function<std::string()> f) { state_ = std::move(f); }
   // Problems met while running the script (a screenshot that could not be written).
@@ -62,6 +64,7 @@ class HeadlessBackend : public Backend {
   ToneGenerator tones_;
   std::vector<int16_t> played_;
   std::function<std::string()> state_;
+  std::function<std::string(const std::string&)> dropped_;
   std::string failure_;
 };
 

@@ -179,6 +179,13 @@ bool parse_script(const std::string& source, Script& out, std::string& error) {
       c.kind = cmd == "dump" ? ScriptCommand::Kind::Dump : ScriptCommand::Kind::Screenshot;
       c.text = args[0];
       add(c);
+    } else if (cmd == "drop") {
+      // The rest of the line, so that the path may hold blanks.
+      const size_t from = rest.find_first_not_of(" \t"), to = rest.find_last_not_of(" \t");
+      if (from == std::string::npos) return fail("drop needs a file");
+      c.kind = ScriptCommand::Kind::Drop;
+      c.text = rest.substr(from, to - from + 1);
+      add(c);
     } else if (cmd == "state" || cmd == "hint") {
       if (!args.empty()) return fail(cmd + " takes no arguments");
       c.kind = cmd == "hint" ? ScriptCommand::Kind::Hint : ScriptCommand::Kind::State;

@@ -7,12 +7,12 @@
 namespace platform {
 
 struct ScriptCommand {
-  enum class Kind { Move, Press, Release, Key, Host, Screenshot, Dump, State, Hint };
+  enum class Kind { Move, Press, Release, Key, Host, Screenshot, Dump, State, Hint, Drop };
   Kind kind;
   double at = 0;            // seconds of virtual time after the start
   int x = 0, y = 0;         // Move
   int buttons = 0;          // Press
-  std::string text;         // Key: the key text; Host: undo, redo or save; Screenshot, Dump: the file
+  std::string text;         // Key: the key text; Host: undo, redo or save; Screenshot, Dump, Drop: the file
   int line = 0;
 };
 

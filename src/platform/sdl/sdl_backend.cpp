@@ -152,6 +152,7 @@ class SdlBackend final : public Backend {
   HostStatus status_;
   Display last_display_;
   std::string title_ = "TINTAVEL", message_;
+  std::function<std::string(const std::string&)> dropped_;
   Clock::time_point message_until_{};
   sdl::PointerDevices devices_;
   std::vector<sdl::PointerAction> actions_;
@@ -277,6 +278,8 @@ bool SdlBackend::open(const SdlOptions& options, std::string* error) {
   if (!options.mute) open_audio();
   devices_.set_keyboard_pointer(options.keyboard_pointer);
   devices_.open();
+  dropped_ = options.dropped;
+  SDL_EventState(SDL_DROPFILE, dropped_ ? SDL_ENABLE : SDL_DISABLE);
   return true;
 }
 
@@ -493,6 +496,14 @@ void SdlBackend::handle(const SDL_Event& ev, Input& in, bool caps_lock) {
       break;
     case SDL_AUDIODEVICEREMOVED:
       if (!ev.adevice.iscapture && audio_ && ev.adevice.which == audio_) lose_audio();
+      break;
+    case SDL_DROPFILE:
+      if (dropped_ && ev.drop.file) {
+        message_ = dropped_(ev.drop.file);
+        message_until_ = Clock::now() + kMessageTime;
+        update_title(Clock::now());
+      }
+      SDL_free(ev.drop.file);
       break;
     case SDL_RENDER_TARGETS_RESET:
       shown_any_ = false;
