@@ -120,6 +120,14 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     }, 'image/png');
   };
 
+  // A few words on what the host just did, shown a while instead of the hint.
+  page.tell = (text) => {
+    savedText = text;
+    clearTimeout(savedTimer);
+    savedTimer = setTimeout(() => { savedText = ''; showStatus(); }, 4000);
+    showStatus();
+  };
+
   // ?keyboard-pointer: the arrows and Enter steer the pointer where the program reads no keys.
   page.keyboardPointer = new URLSearchParams(location.search).has('keyboard-pointer');
 

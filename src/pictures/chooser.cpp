@@ -1,5 +1,6 @@
 #include "pictures/chooser.h"
 
+#include "pictures/arriving_pictures.h"
 #include "pictures/own_pictures.h"
 #include "pictures/pictures.h"
 #include "pictures/thumbnails.h"
@@ -25,6 +26,9 @@ int slot_at(int x, int y) {
 
 void draw_chooser_page() {
   WorkspaceState& w = workspace();
+  // Pictures that came or went since: none is being coloured now.
+  take_arriving_pictures();
+  if (w.page == 3 && own_picture_count() == 0) w.page = 1;
   set_text_colour(11);
   set_cursor(41, 57);
   print_line(w.page == 1 ? "Page 1" : w.page == 2 ? "Page 2" : "Page 3");
@@ -58,6 +62,7 @@ Loop choose_slot() {
 void switch_page() {
   WorkspaceState& w = workspace();
   press_feedback_page();
+  take_arriving_pictures();
   // Page 3 is there only when the user has pictures of their own.
   w.page = w.page == 1 ? 2 : w.page == 2 && own_picture_count() > 0 ? 3 : 1;
   hide_pointer();

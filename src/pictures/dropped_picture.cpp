@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "pictures/image_picture.h"
-#include "pictures/own_pictures.h"
+#include "pictures/arriving_pictures.h"
 #include "pictures/picture_folder.h"
 #include "platform/printable_name.h"
 #include "platform/safe_write.h"
@@ -25,7 +25,7 @@ std::string take_dropped_file(const std::string& path) {
   if (!image && std::filesystem::path(name).extension() != ".tvpic")
     return refused(shown, "not a picture: page 3 takes .tvpic, .png, .jpg, .jpeg and .svg files");
   if (name[0] == '.') return refused(shown, "a hidden file's name: page 3 would not show it");
-  if (own_picture_count() >= kMaxOwnPictures) return refused(shown, "page 3 holds 15 pictures already");
+  if (!own_picture_room()) return refused(shown, "page 3 holds 15 pictures already");
 
   std::string bytes;
   PictureRefusal refusal;
@@ -51,7 +51,7 @@ std::string take_dropped_file(const std::string& path) {
   if (std::string why = platform::write_file_safely(to, bytes, platform::Replace::Never); !why.empty())
     return refused(shown, why == "File exists" ? "a picture of that name is in your pictures folder already"
                                                : "cannot be kept in " + platform::printable_name(folder) + ": " + why);
-  keep_own_picture(std::move(*picture));
+  arrive_own_picture(std::move(*picture));
   std::printf("%s\n", platform::printable_name(to).c_str());
   std::fflush(stdout);
   return "Added " + shown + " to your pictures";

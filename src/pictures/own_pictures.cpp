@@ -82,3 +82,12 @@ void forget_own_pictures() {
   pictures().clear();
   queue().clear();
 }
+
+void forget_own_picture(const std::string& name) {
+  std::vector<OwnPicture>& all = pictures();
+  for (auto it = all.begin(); it != all.end(); ++it)
+    if (it->name == name) {
+      all.erase(it);
+      return;
+    }
+}

@@ -41,3 +41,5 @@ int own_picture_count();
 const OwnPicture& own_picture(int number);
 // Forgets the pictures and the queue.
 void forget_own_pictures();
+// The picture of the file of that name, if there is one; those after it move up a slot.
+void forget_own_picture(const std::string& name);
