@@ -155,7 +155,7 @@
 
   // --- the help panel's list ---
   const names = [];
-  const help = document.getElementById('help');
+  const help = document.getElementById('help-more');
   const section = document.createElement('div');
   section.id = 'added-pictures';
   section.innerHTML = '<p>Add pictures: line drawings (PNG, JPEG or SVG) and picture files, also dropped ' +
@@ -266,9 +266,7 @@
     for (const f of [...input.files]) await add(f);
     input.value = '';
   });
-  const bar = document.getElementById('bar');
-  bar.insertBefore(button, document.getElementById('help-button'));
-  bar.appendChild(input);
+  document.getElementById('controls').append(button, input);
   // Files dropped anywhere on the page.
   window.addEventListener('dragover', (ev) => {
     if (ev.dataTransfer && [...ev.dataTransfer.types].includes('Files')) ev.preventDefault();

@@ -128,7 +128,7 @@ test('a PNG added through the file picker is on page 3, colours, stays after a r
   await page.click('#help-button');
   await page.click('#added-pictures button');
   assert.equal(await page.$$eval('#added-pictures li', (l) => l.length), 0);
-  await page.click('#help-button');
+  await page.click('#help-close');
   await click(page, ...kPage);  // from page 3, which is gone: page 1
   await page.mouse.move(...(await pagePoint(page, 600, 320)));
   await sleep(300);
