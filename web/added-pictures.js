@@ -1,4 +1,4 @@
-// Pictures added in the page: an "Add pictures" button (and files dropped on the page) takes
+// Pictures added in the page: an "Add pictures" button in the help (and files dropped on the page) takes
 // line drawings (PNG, JPEG, SVG) and picture files (.tvpic). They are kept in the browser's
 // own storage (IndexedDB), so they are there again after a reload, shown on page 3 beside
 // the pictures/ folder's, and listed in the help panel, each with a way to remove it.
@@ -266,7 +266,9 @@
     for (const f of [...input.files]) await add(f);
     input.value = '';
   });
-  document.getElementById('controls').append(button, input);
+  // In the help, beside the list: the bar under the screen has no room to spare on a phone.
+  section.insertBefore(button, list);
+  section.appendChild(input);
   // Files dropped anywhere on the page.
   window.addEventListener('dragover', (ev) => {
     if (ev.dataTransfer && [...ev.dataTransfer.types].includes('Files')) ev.preventDefault();

@@ -91,11 +91,14 @@ test('a PNG added through the file picker is on page 3, colours, stays after a r
   await page.goto(url);
   await page.waitForFunction(() => Module.page && Module.page.frames > 0, { timeout: 10000 });
 
-  const input = await page.$('#add-pictures-file');
-  await input.uploadFile(join(tmp, 'notes.txt'), join(tmp, 'ring-and-square.png'));
+  // The button in the help opens the file picker.
+  await page.click('#help-button');
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#add-pictures')]);
+  await chooser.accept([join(tmp, 'notes.txt'), join(tmp, 'ring-and-square.png')]);
   await page.waitForFunction(() => document.querySelectorAll('#added-pictures li').length === 1, { timeout: 10000 });
   assert.equal(await page.$eval('#added-pictures li', (li) => li.textContent), 'ring-and-square.png Remove');
   assert.deepEqual(said, ['tintavel: notes.txt: not a picture: page 3 takes .tvpic, .png, .jpg, .jpeg and .svg files']);
+  await page.click('#help-close');
 
   await leaveTitle(page, () => page.keyboard.press('Escape'));
   await page.mouse.move(...(await pagePoint(page, 600, 320)));
@@ -126,7 +129,7 @@ test('a PNG added through the file picker is on page 3, colours, stays after a r
 
   // Removed from the help panel: the next chooser has no page 3, and nor has the next visit.
   await page.click('#help-button');
-  await page.click('#added-pictures button');
+  await page.click('#added-pictures li button');
   assert.equal(await page.$$eval('#added-pictures li', (l) => l.length), 0);
   await page.click('#help-close');
   await click(page, ...kPage);  // from page 3, which is gone: page 1
