@@ -31,8 +31,8 @@ std::string take_dropped_file(const std::string& path) {
   PictureRefusal refusal;
   if (image) {
     refusal.reason = read_image_bytes(path, bytes);
-  } else if (!read_picture_text(path, bytes)) {
-    refusal.reason = "cannot be read";
+  } else {
+    refusal.reason = read_picture_text(path, bytes);
   }
   std::optional<OwnPicture> picture;
   if (refusal.reason.empty())
