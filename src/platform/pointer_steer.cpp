@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/platform.h"
+#include "platform/press_latch.h"
 
 namespace platform {
 namespace {
@@ -23,6 +24,18 @@ double stick_value(double v) {
 constexpr int kEnter = 1, kButtonA = 2;
 
 }  // namespace
+
+void apply_pointer_actions(const std::vector<PointerAction>& actions, Backend& backend, PressLatch& buttons,
+                           double now, std::vector<std::string>& keys) {
+  for (const PointerAction& a : actions) {
+    switch (a.kind) {
+      case PointerAction::Kind::Move: backend.warp_pointer(a.x, a.y); break;
+      case PointerAction::Kind::LeftDown: buttons.press(0, true, now); break;
+      case PointerAction::Kind::LeftUp: buttons.press(0, false, now); break;
+      case PointerAction::Kind::Space: keys.push_back(" "); break;
+    }
+  }
+}
 
 bool& PointerSteer::Held::operator[](Direction d) {
   switch (d) {

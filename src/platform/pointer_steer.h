@@ -6,6 +6,7 @@
 // it does for the mouse.
 
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "platform/keys.h"
@@ -19,6 +20,15 @@ struct PointerAction {
 };
 
 enum class Direction { Up, Down, Left, Right };
+
+class Backend;
+class PressLatch;
+
+// Does what `actions` say as the mouse and the keyboard would have: a move through the
+// backend's warp_pointer, so that the system pointer follows and nothing puts ours back
+// where the mouse was; the left button into `buttons` at `now`; the space bar into `keys`.
+void apply_pointer_actions(const std::vector<PointerAction>& actions, Backend& backend, PressLatch& buttons,
+                           double now, std::vector<std::string>& keys);
 
 class PointerSteer {
  public:

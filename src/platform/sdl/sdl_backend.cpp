@@ -18,6 +18,7 @@
 
 #include "platform/compose.h"
 #include "platform/day_clock.h"
+#include "platform/frame_source.h"
 #include "platform/picture_save.h"
 #include "platform/press_latch.h"
 #include "platform/sdl/display_socket.h"
@@ -116,11 +117,9 @@ class SdlBackend final : public Backend {
   Geometry geometry_;
 
   // What is on show, and what it was made from, to skip frames that did not change.
-  std::array<uint8_t, kWidth * kHeight> source_{};
-  PointerOverlay source_pointer_;
+  FrameSource source_;
   std::array<uint8_t, kWidth * kHeight> frame_{};
   std::array<uint8_t, kWidth * kHeight> shown_{};
-  uint8_t shown_palette_[16] = {};
   uint32_t shown_lut_[16] = {};
   bool shown_any_ = false;
   // Without a GPU we draw straight into the window's own surface, scaled by our own code
@@ -322,6 +321,7 @@ void SdlBackend::fit_decorated_window(const SDL_Rect& usable, int asked_scale) {
 
 bool SdlBackend::create_texture() {
   shown_any_ = false;
+  source_.forget();
   if (scale_ourselves_) return true;
   if (texture_) SDL_DestroyTexture(texture_);
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -507,6 +507,7 @@ void SdlBackend::handle(const SDL_Event& ev, Input& in, bool caps_lock) {
       break;
     case SDL_RENDER_TARGETS_RESET:
       shown_any_ = false;
+      source_.forget();
       dirty_ = true;
       break;
     case SDL_RENDER_DEVICE_RESET:
@@ -605,35 +606,26 @@ void SdlBackend::present(const Display& shown) {
   // services' position and count stay as they are.
   Display d = shown;
   if (!pointer_inside_) d.pointer.visible = false;
-  auto same_source = [&](const uint8_t* palette) {
-    return shown_any_ && std::memcmp(palette, shown_palette_, 16) == 0 &&
-           same_pointer(d.pointer, source_pointer_) &&
-           std::memcmp(d.pixels, source_.data(), source_.size()) == 0;
-  };
-  uint8_t palette[16];
-  for (int i = 0; i < 16; ++i) palette[i] = d.palette[i] & 63;
   if (now < next_present_) {
     // A waiting loop is about to sleep to the next tick: only a frame that has something
     // new is worth waking early for. An animation has, and is not asked.
     bool still = seconds(now.time_since_epoch()) - idle_.last_change >= sdl::kStillSeconds;
-    frame_held_back_ = !still || !same_source(palette);
+    frame_held_back_ = !still || !source_.same(d);
     return;
   }
   frame_held_back_ = false;
   next_present_ = now + frame_interval_;
 
   uint32_t lut[16];
-  for (int i = 0; i < 16; ++i) lut[i] = 0xFF000000u | ega_rgb(palette[i]);
+  for (int i = 0; i < 16; ++i) lut[i] = 0xFF000000u | ega_rgb(d.palette[i] & 63);
   // Most calls find nothing new: compare what the frame is made of before composing it.
   sdl::Rect changed;
-  if (!same_source(palette)) {
+  if (!source_.same(d)) {
     idle_.last_change = seconds(now.time_since_epoch());
-    std::memcpy(source_.data(), d.pixels, source_.size());
-    source_pointer_ = d.pointer;
+    source_.keep(d);
     compose_indexed(d, frame_.data());
     changed = shown_any_ ? sdl::changed_rect(shown_.data(), shown_lut_, frame_.data(), lut)
                          : sdl::Rect{0, 0, kWidth, kHeight};
-    std::memcpy(shown_palette_, palette, 16);
   }
   if (changed.w == 0 && !dirty_) return;
   draw(changed.w > 0 ? upload(lut, changed) : sdl::Rect{});
@@ -729,17 +721,7 @@ void SdlBackend::host_key(HostKey key, bool repeat, Input& in) {
 void SdlBackend::apply(const std::vector<sdl::PointerAction>& actions, Input& in) {
   // A touch, a gamepad or the arrow keys steer our own pointer, wherever the desktop's is.
   if (!actions.empty()) pointer_inside_ = true;
-  for (const sdl::PointerAction& a : actions) {
-    switch (a.kind) {
-      case sdl::PointerAction::Kind::Move:
-        // The desktop's pointer follows, so that nothing puts ours back where the mouse was.
-        warp_pointer(a.x, a.y);
-        break;
-      case sdl::PointerAction::Kind::LeftDown: press(SDL_BUTTON_LEFT, true); break;
-      case sdl::PointerAction::Kind::LeftUp: press(SDL_BUTTON_LEFT, false); break;
-      case sdl::PointerAction::Kind::Space: in.keys.push_back(" "); break;
-    }
-  }
+  apply_pointer_actions(actions, *this, buttons_, seconds(Clock::now().time_since_epoch()), in.keys);
 }
 
 // The program's name, then what Ctrl+S just did or else what the program waits for. Plain

@@ -12,6 +12,7 @@
 
 #include "platform/compose.h"
 #include "platform/day_clock.h"
+#include "platform/frame_source.h"
 #include "platform/picture_image.h"
 #include "platform/pointer_steer.h"
 #include "platform/press_latch.h"
@@ -110,10 +111,7 @@ class WebBackend final : public Backend {
   unsigned pad_buttons_ = 0;
 
   Display last_display_;  // what the program shows now, whether or not it was presented yet
-  std::array<uint8_t, kWidth * kHeight> source_{};
-  PointerOverlay source_pointer_;
-  uint8_t source_palette_[16] = {};
-  bool shown_any_ = false;
+  FrameSource source_;
   std::array<uint8_t, kWidth * kHeight> frame_{};
   std::vector<uint32_t> rgba_ = std::vector<uint32_t>(kWidth * kHeight);
   double next_present_ = 0;
@@ -213,11 +211,7 @@ void WebBackend::audio_state(bool running) {
 void WebBackend::present(const Display& d) {
   last_display_ = d;
   double now = emscripten_get_now();
-  uint8_t palette[16];
-  for (int i = 0; i < 16; ++i) palette[i] = d.palette[i] & 63;
-  // Most calls find nothing new: compare what the frame is made of before composing it.
-  if (shown_any_ && std::memcmp(palette, source_palette_, 16) == 0 && same_pointer(d.pointer, source_pointer_) &&
-      std::memcmp(d.pixels, source_.data(), source_.size()) == 0) {
+  if (source_.same(d)) {
     present_deferred_ = false;
     return;
   }
@@ -228,14 +222,11 @@ void WebBackend::present(const Display& d) {
   }
   present_deferred_ = false;
   next_present_ = now + kFrameMs;
-  std::memcpy(source_.data(), d.pixels, source_.size());
-  std::memcpy(source_palette_, palette, 16);
-  source_pointer_ = d.pointer;
-  shown_any_ = true;
+  source_.keep(d);
   compose_indexed(d, frame_.data());
   uint32_t lut[16];
   for (int i = 0; i < 16; ++i) {
-    uint32_t rgb = ega_rgb(palette[i]);
+    uint32_t rgb = ega_rgb(d.palette[i] & 63);
     // The canvas wants R, G, B, A in memory order.
     lut[i] = 0xFF000000u | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
   }
@@ -298,14 +289,7 @@ void WebBackend::apply_steering() {
   const PointerOverlay& shown = last_display_.pointer;
   steer_.step(PointerSteer::Clock::now(), shown.visible ? shown.x : mouse_x_, shown.visible ? shown.y : mouse_y_,
               actions_);
-  for (const PointerAction& a : actions_) {
-    switch (a.kind) {
-      case PointerAction::Kind::Move: warp_pointer(a.x, a.y); break;
-      case PointerAction::Kind::LeftDown: button(0, true); break;
-      case PointerAction::Kind::LeftUp: button(0, false); break;
-      case PointerAction::Kind::Space: keys_.push_back(" "); break;
-    }
-  }
+  apply_pointer_actions(actions_, *this, buttons_, emscripten_get_now() / 1000, keys_);
   actions_.clear();
 }
 
