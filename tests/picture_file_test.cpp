@@ -54,14 +54,15 @@ TEST_F(PictureFile, ReadsWhatDrawsAndRefusesTheRestWithItsLine) {
       {"a title and nothing drawn", kTitle + "# nothing\n", 0, "draws nothing"},
       {"an empty title", "title   \nline 20,40 60,40 7\n", 1, "title NAME"},
       {"a second title", kTitle + "line 20,40 60,40 7\ntitle Again\n", 3, "a second title"},
-      {"a title too long", "title " + std::string(61, 'x') + "\nline 20,40 60,40 7\n", 1, "longer than 60"},
+      {"a title too long", "title " + std::string(61, 'x') + "\nline 20,40 60,40 7\n", 1,
+       "longer than 60 characters: it has 61"},
       {"a title of 61 accented letters", "title " + [] {
          std::string s;
          for (int i = 0; i < 61; ++i) s += "\xC3\xA9";
          return s;
        }() + "\nline 20,40 60,40 7\n", 1, "longer than 60"},
       {"not UTF-8", kTitle + "# caf\xE9\n", 2, "not UTF-8"},
-      {"a NUL byte", kTitle + std::string("line 20,40 60,40 7\0\n", 20), 2, "control character"},
+      {"a NUL byte", kTitle + std::string("line 20,40 60,40 7\0\n", 20), 2, "a control character (code 0)"},
       {"a malformed point", kTitle + "line 20;40 60,40 7\n", 2, "a point is X,Y"},
       {"an unterminated text", kTitle + "draw \"r20\n", 2, "unterminated text"},
       // The drawing calls' own errors, found by trying the picture.

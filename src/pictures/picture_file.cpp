@@ -42,10 +42,11 @@ bool valid_utf8(std::string_view s) {
   return true;
 }
 
-bool has_control_character(std::string_view s) {
+// The first control character of a line, a tab being a blank; -1 when there is none.
+int control_character(std::string_view s) {
   for (char c : s)
-    if (static_cast<unsigned char>(c) < 0x20 && c != '\t') return true;
-  return false;
+    if (static_cast<unsigned char>(c) < 0x20 && c != '\t') return static_cast<unsigned char>(c);
+  return -1;
 }
 
 // The codes the text service acts on instead of showing (a bell, a tab, line ends, cursor
@@ -256,7 +257,8 @@ std::optional<OwnPicture> read_picture_file(std::string_view name, std::string_v
       text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
       if (++number > kMaxLines) throw Refused{"the file has more than 2,000 lines"};
       line = trim(line);
-      if (has_control_character(line)) throw Refused{"a control character"};
+      if (const int code = control_character(line); code >= 0)
+        throw Refused{"a control character (code " + std::to_string(code) + "): the line is not plain text"};
       if (!valid_utf8(line)) throw Refused{"the line is not UTF-8 text"};
       if (line.substr(0, 5) == "title" && (line.size() == 5 || line[5] == ' ' || line[5] == '\t')) {
         if (titled) throw Refused{"a second title"};
@@ -271,7 +273,8 @@ std::optional<OwnPicture> read_picture_file(std::string_view name, std::string_v
         if (title.empty()) throw Refused{"the title line names the picture: title NAME"};
         size_t letters = 0;
         for (char c : title) letters += (static_cast<unsigned char>(c) >> 6) != 0x2;
-        if (letters > kMaxTitle) throw Refused{"the title is longer than 60 characters"};
+        if (letters > kMaxTitle)
+          throw Refused{"the title is longer than 60 characters: it has " + std::to_string(letters)};
         picture.title = title;
         titled = true;
         continue;
