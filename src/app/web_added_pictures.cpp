@@ -46,7 +46,7 @@ EMSCRIPTEN_KEEPALIVE uint8_t* tintavel_picture_buffer(int size) {
 // width x height pixels gives its rows through the page.
 EMSCRIPTEN_KEEPALIVE int tintavel_add_picture(int name_length, int text_length, int width, int height) {
   const std::string name(buffer().begin(), buffer().begin() + name_length);
-  if (!own_picture_room()) return answer("page 3 holds 15 pictures already");
+  if (!own_picture_room()) return answer(std::string(kNoSlotFree) + " already");
   if (own_picture_named(name)) return answer("a picture of that name is on page 3 already");
   PictureRefusal refusal;
   std::optional<OwnPicture> picture;

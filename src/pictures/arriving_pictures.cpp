@@ -22,7 +22,7 @@ std::vector<Change>& changes() {
 bool own_picture_room() {
   int count = own_picture_count();
   for (const Change& c : changes()) count += c.arrives ? 1 : -1;
-  return count < 15;  // page 3's slots
+  return count < kOwnPictureSlots;
 }
 
 bool own_picture_named(const std::string& name) {

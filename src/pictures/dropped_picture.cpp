@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "pictures/image_picture.h"
+#include "pictures/own_pictures.h"
 #include "pictures/arriving_pictures.h"
 #include "pictures/picture_folder.h"
 #include "platform/printable_name.h"
@@ -25,7 +26,7 @@ std::string take_dropped_file(const std::string& path) {
   if (!image && std::filesystem::path(name).extension() != ".tvpic")
     return refused(shown, "not a picture: page 3 takes .tvpic, .png, .jpg, .jpeg and .svg files");
   if (name[0] == '.') return refused(shown, "a hidden file's name: page 3 would not show it");
-  if (!own_picture_room()) return refused(shown, "page 3 holds 15 pictures already");
+  if (!own_picture_room()) return refused(shown, std::string(kNoSlotFree) + " already");
 
   std::string bytes;
   PictureRefusal refusal;

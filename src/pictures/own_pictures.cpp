@@ -8,9 +8,6 @@
 
 namespace {
 
-// Page 3 has fifteen slots.
-constexpr size_t kSlots = 15;
-
 std::vector<OwnPicture>& pictures() {
   static std::vector<OwnPicture> all;
   return all;
@@ -25,8 +22,8 @@ std::deque<PendingPicture>& queue() {
 bool take(const PendingPicture& file) {
   const std::string shown = platform::printable_name(file.name);
   // A file past the last slot is not even read.
-  if (pictures().size() >= kSlots) {
-    std::fprintf(stderr, "tintavel: %s: left out, page 3 holds %zu pictures\n", shown.c_str(), kSlots);
+  if (own_picture_count() >= kOwnPictureSlots) {
+    std::fprintf(stderr, "tintavel: %s: left out, %s\n", shown.c_str(), kNoSlotFree);
     return false;
   }
   PictureRefusal refusal;
@@ -62,7 +59,7 @@ bool load_next_own_picture() {
     const PendingPicture file = std::move(queue().front());
     queue().pop_front();
     // Files past the last slot take no turn.
-    const bool room = pictures().size() < kSlots;
+    const bool room = own_picture_count() < kOwnPictureSlots;
     take(file);
     if (room) return true;
   }

@@ -12,6 +12,10 @@
 
 #include "pictures/picture_file.h"
 
+// Page 3's slots, and what is said of a picture when none is free.
+constexpr int kOwnPictureSlots = 15;
+inline constexpr const char* kNoSlotFree = "page 3 holds 15 pictures";
+
 // A file for page 3, read in its turn: `read` gives its picture, or fills the refusal (left
 // empty when the reader has already said why).
 struct PendingPicture {
