@@ -1,6 +1,7 @@
-// Each built-in picture, written as a picture file, reads back and draws the very pixels of
-// its routine inside the canvas: the file format can say everything the pictures do. And the
-// checker finds in them no area too small to aim at but the details drawn small on purpose.
+// Each built-in picture, recorded as a picture file by the build, reads back and draws the
+// very pixels of its routine inside the canvas: the file format can say everything the
+// pictures do. And the checker finds in them no area too small to aim at but the details
+// drawn small on purpose.
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -35,7 +36,9 @@ std::vector<uint8_t> canvas_pixels() {
   return out;
 }
 
-TEST_F(BuiltinPictureFiles, DrawTheSamePixelsAsTheirRoutines) {
+// The files are recorded from the routines themselves, so this shows that the recorder and
+// the reader agree, not that any picture is right: that is for the pictures' own tests.
+TEST_F(BuiltinPictureFiles, ReadBackToThePixelsOfTheRoutinesThatRecordedThem) {
   for (int page = 1; page <= 2; ++page)
     for (int n = 1; n <= 15 && kFiles[page - 1][n - 1]; ++n) {
       const std::string name = kFiles[page - 1][n - 1];

@@ -95,14 +95,20 @@ TEST(Undo, ClearIsAStepThatGivesTheColouredPictureBack) {
   EXPECT_TRUE(redone.pixels == cleared.pixels);
 }
 
+// The steps of the car would change the house where its outline crosses the car's sky.
 TEST(Undo, ANewPictureStartsANewHistory) {
-  RunResult r = run_headless("undo_new_picture", kPastTitle + kOpenCar + "click 380 190\n"
-                                                     "click 280 318\nwait 0.3\nclick 200 200\nwait 1\n" + kOpenCar +
-                                                     dump_line("n-fresh") + "key ctrl-z\n" + dump_line("n-undone"));
+  const std::string open_house = "move 76 80\npress\nwait 0.001\nrelease\nwait 0.2\n";
+  RunResult r = run_headless("undo_new_picture", kPastTitle + kOpenCar + "click 380 190\nclick 250 140\n"
+                                                     "click 280 318\nwait 0.3\nclick 200 200\nwait 1\n" + open_house +
+                                                     dump_line("n-fresh") + "key ctrl-z\nwait 0.1\nkey ctrl-z\n" +
+                                                     dump_line("n-undone") + "state\n");
   ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("loop=colouring page=1 picture=1 "), std::string::npos) << r.out;
   Dump fresh = read_dump(temp_path("n-fresh")), undone = read_dump(temp_path("n-undone"));
   ASSERT_TRUE(fresh.ok() && undone.ok());
-  EXPECT_TRUE(fresh.pixels == undone.pixels);
+  int changed = 0;
+  for (size_t i = 0; i < fresh.pixels.size(); ++i) changed += fresh.pixels[i] != undone.pixels[i];
+  EXPECT_EQ(changed, 0) << "pixels of the fresh house the undo changed";
 }
 
 // Where the program waits for keys or answers, the shortcuts do nothing, later neither,

@@ -38,6 +38,36 @@ TEST_F(LineInput, ReadsTheNumberOfTheLine) {
       {"right at the end adds a blank", {"1", kRight, "\r"}, 1},
       {"home then end", {"1", kHome, kEnd, "2", "\r"}, 12},
       {"largest", {"3", "2", "7", "6", "7", "\r"}, 32767},
+      {"smallest", {"-", "3", "2", "7", "6", "8", "\r"}, -32768},
+      {"largest after rounding", {"3", "2", "7", "6", "7", ".", "4", "\r"}, 32767},
+      {"smallest after rounding", {"-", "3", "2", "7", "6", "8", ".", "4", "\r"}, -32768},
+      {"esc clears the line", {"9", "9", kLeft, "\x1b", "7", "\r"}, 7},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    set_cursor(10, 1);
+    type(c.keys);
+    EXPECT_EQ(input_number("Time"), c.expected) << c.what;
+  }
+}
+
+// Ins turns insert mode on; every editing key but Backspace, Tab, Del and Ins turns it off,
+// and each new input starts with it off.
+TEST_F(LineInput, InsertModeLastsUntilAnEditingKeyEndsIt) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> keys;
+    int expected;
+  } cases[] = {
+      {"ins inserts", {"1", "3", kLeft, kIns, "2", "\r"}, 123},
+      {"ins again overwrites", {"1", "2", kHome, kIns, kIns, "5", "\r"}, 52},
+      {"left ends it", {"1", "2", kIns, kLeft, "5", "\r"}, 15},
+      {"right ends it", {"1", "2", kHome, kIns, kRight, "5", "\r"}, 15},
+      {"home ends it", {"1", "2", kIns, kHome, "5", "\r"}, 52},
+      {"backspace keeps it", {"1", "3", "4", kLeft, kLeft, kIns, "\b", "2", "\r"}, 234},
+      {"del keeps it", {"1", "3", kHome, kIns, kDel, "2", "\r"}, 23},
+      {"tab keeps it", {"5", kHome, kIns, "\t", "1", "\r"}, 15},
+      {"off again after redo from start", {"x", kIns, "\r", "1", "2", kHome, "5", "\r"}, 52},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -67,6 +97,9 @@ TEST_F(LineInput, BadLinesAreAnsweredAndAskedAgain) {
       {"two values", {"1", ",", "2"}, {"", "Redo from start", "Time? 7"}},
       {"trailing text", {"5", "x"}, {"", "Redo from start", "Time? 7"}},
       {"too big", {"4", "0", "0", "0", "0"}, {"", "Overflow", "Redo from start", "Time? 7"}},
+      {"one past the largest", {"3", "2", "7", "6", "8"}, {"", "Overflow", "Redo from start", "Time? 7"}},
+      {"one below the smallest", {"-", "3", "2", "7", "6", "9"}, {"", "Overflow", "Redo from start", "Time? 7"}},
+      {"rounds past the largest", {"3", "2", "7", "6", "7", ".", "6"}, {"", "Overflow", "Redo from start", "Time? 7"}},
   };
   for (const Case& c : cases) {
     SetUp();

@@ -1,5 +1,6 @@
 // The screen saver in whole runs of the program. Dumps taken while it runs are matched
 // against sparkles painted from the random sequence worked out here from its rule.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -186,4 +187,18 @@ TEST(SaverRun, SeventhPassBlanksTheScreen) {
     EXPECT_EQ(dump.palette, palette) << "dump " << i << ", " << shown << " sparkles of round " << round;
   }
   EXPECT_TRUE(blanked);
+}
+
+TEST(SaverRun, APhaseEndsAtSecondFiftyAtTheLatest) {
+  // Started at second 44, the first sparkle phase would last until 51 but stops at 50; from
+  // then on each pass draws one sparkle, and every seventh blanks the screen.
+  std::string script = kColouring + "click 10 10\nwait 5.3\n" + dump_line("saver-cap-49") + "wait 1\n" +
+                       dump_line("saver-cap-50") + "key space\nwait 0.2\n";
+  RunResult r = run_headless("saver-cap", script, "--clock 12:00:39.00");
+  ASSERT_EQ(r.status, 0) << r.err;
+  Dump before = read_dump(temp_path("saver-cap-49")), after = read_dump(temp_path("saver-cap-50"));
+  ASSERT_TRUE(before.ok() && after.ok());
+  auto lit = [](const Dump& d) { return std::count_if(d.pixels.begin(), d.pixels.end(), [](uint8_t p) { return p != 0; }); };
+  EXPECT_GT(lit(before), 1000) << "second 49.4 is still in the first, long sparkle phase";
+  EXPECT_LE(lit(after), 7 * 9) << "second 50.4 shows no more than the sparkles of one round";
 }

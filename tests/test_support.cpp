@@ -13,7 +13,9 @@
 #include "services/text.h"
 
 void MachineTest::SetUp() {
-  machine = std::make_unique<platform::HeadlessBackend>();
+  // Ten minutes of virtual time, then the machine asks to quit: a test that waits for a key
+  // that never comes fails at once instead of holding up the run.
+  machine = std::make_unique<platform::HeadlessBackend>(12 * 3600.0, platform::Script{{}, 600}, true);
   attach_backend(machine.get());
   reset_program_state();
   set_text_grid(80, 43);
