@@ -15,6 +15,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/printable_name.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/unexpected_error.h"
 #include "platform/wav_writer.h"
 #include "services/machine.h"
 #include "workspace/program.h"
@@ -93,7 +94,7 @@ int run_headless(const CommandLine& cl, const Settings& s) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   set_image_file_decoder(platform::decode_image);
   CommandLine cl;
   if (std::string why = parse_command_line(argc, argv, cl); !why.empty()) return fail(why);
@@ -119,4 +120,6 @@ int main(int argc, char** argv) {
     return 0;
   }
   return cl.headless ? run_headless(cl, settings) : run_window(settings);
+} catch (...) {
+  return platform::report_unexpected_error();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pictures/own_pictures.h"
+#include "platform/unexpected_error.h"
 #include "platform/web/web_backend.h"
 #include "services/machine.h"
 #include "workspace/program.h"
@@ -45,8 +46,13 @@ int main() {
   // The page's handlers keep calling in after the run, so the backend is never destroyed.
   static std::unique_ptr<platform::Backend> web = platform::make_web_backend();
   attach_backend(web.get());
-  queue_page_pictures();
-  int status = run_program();
+  int status = 1;
+  try {
+    queue_page_pictures();
+    status = run_program();
+  } catch (...) {
+    status = platform::report_unexpected_error();
+  }
   platform::web_program_ended(status);
   return status;
 }
