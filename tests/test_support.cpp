@@ -51,7 +51,7 @@ std::string read_file(const std::string& path) {
   return s.str();
 }
 
-static RunResult run_command(const std::string& name, const std::string& command) {
+RunResult run_command_line(const std::string& name, const std::string& command) {
   std::string out = temp_path(name + ".out"), err = temp_path(name + ".err");
   int rc = std::system((command + " >" + out + " 2>" + err).c_str());
   RunResult r;
@@ -64,17 +64,17 @@ static RunResult run_command(const std::string& name, const std::string& command
 RunResult run_headless(const std::string& name, const std::string& script, const std::string& options) {
   std::string path = temp_path(name + ".script");
   std::ofstream(path) << script;
-  return run_command(name, std::string(TINTAVEL_BIN) + " --headless --script " + path + " " + options);
+  return run_command_line(name, std::string(TINTAVEL_BIN) + " --headless --script " + path + " " + options);
 }
 
 RunResult run_scene(const std::string& name, const std::string& scene, const std::string& options) {
   std::string path = temp_path(name + ".scene");
   std::ofstream(path) << scene;
-  return run_command(name, std::string(SCENE_BIN) + " " + path + " " + options);
+  return run_command_line(name, std::string(SCENE_BIN) + " " + path + " " + options);
 }
 
 RunResult run_pictures_tool(const std::string& name, const std::string& arguments) {
-  return run_command(name, std::string(PICTURES_BIN) + " " + arguments);
+  return run_command_line(name, std::string(PICTURES_BIN) + " " + arguments);
 }
 
 Dump read_dump(const std::string& path) {

@@ -36,6 +36,8 @@ struct RunResult {
 
 // A path in the tests' scratch directory.
 std::string temp_path(const std::string& name);
+// Runs a shell command line, its output kept apart.
+RunResult run_command_line(const std::string& name, const std::string& command);
 // Runs build/tintavel --headless on `script` (written to a file) with extra options.
 RunResult run_headless(const std::string& name, const std::string& script, const std::string& options = "");
 // Runs build/tintavel-scene on `scene`.

@@ -72,7 +72,7 @@ int run_headless(const CommandLine& cl, const Settings& s) {
   platform::Script script;
   std::string error;
   if (!platform::parse_script(text, script, error)) {
-    std::fprintf(stderr, "tintavel: %s: %s\n", shown.c_str(), error.c_str());
+    std::fprintf(stderr, "tintavel: %s: %s\n", shown.c_str(), platform::printable_name(error).c_str());
     return 2;
   }
   platform::HeadlessBackend hb(cl.clock, script, true);

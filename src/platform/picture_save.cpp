@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "platform/png_writer.h"
+#include "platform/printable_name.h"
 #include "platform/safe_write.h"
 
 namespace platform {
@@ -73,7 +74,7 @@ SaveResult write_picture(const Display& d, const HostStatus& status) {
     return r;
   }
   auto failed = [&](const std::string& where, int err) {
-    r.message = "Cannot save in " + where + ": " + std::strerror(err);
+    r.message = "Cannot save in " + printable_name(where) + ": " + std::strerror(err);
     return r;
   };
   std::error_code ec;
@@ -97,7 +98,7 @@ SaveResult write_picture(const Display& d, const HostStatus& status) {
     std::string why = write_file_safely(r.path, png, Replace::Never);
     if (why.empty()) break;
     if (why != std::strerror(EEXIST)) {
-      r.message = "Cannot save in " + folder + ": " + why;
+      r.message = "Cannot save in " + printable_name(folder) + ": " + why;
       return r;
     }
   }
@@ -111,7 +112,7 @@ SaveResult write_picture(const Display& d, const HostStatus& status) {
 SaveResult save_picture(const Display& d, const HostStatus& status) {
   SaveResult r = write_picture(d, status);
   if (r.ok)
-    std::printf("%s\n", r.path.c_str());
+    std::printf("%s\n", printable_name(r.path).c_str());
   else
     std::fprintf(stderr, "tintavel: %s\n", r.message.c_str());
   std::fflush(stdout);

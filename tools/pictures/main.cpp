@@ -34,10 +34,10 @@ bool save(const std::string& path, bool quiet = false) {
   std::vector<uint32_t> rgb(kPageSize);
   platform::compose_rgb(d, rgb.data());
   if (!platform::write_png(path, rgb.data(), kScreenWidth, kScreenHeight)) {
-    std::fprintf(stderr, "tintavel-pictures: cannot write %s\n", path.c_str());
+    std::fprintf(stderr, "tintavel-pictures: cannot write %s\n", platform::printable_name(path).c_str());
     return false;
   }
-  if (!quiet) std::printf("%s\n", path.c_str());
+  if (!quiet) std::printf("%s\n", platform::printable_name(path).c_str());
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/compose.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/png_writer.h"
+#include "platform/printable_name.h"
 #include "platform/wav_writer.h"
 #include "scene_reader.h"
 #include "services/errors.h"
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
       return true;
     };
     if (a == "--png" ? !value(png) : a == "--raw" ? !value(raw) : a == "--wav" ? !value(wav) : false) {
-      std::fprintf(stderr, "tintavel-scene: %s needs a file\n", a.c_str());
+      std::fprintf(stderr, "tintavel-scene: %s needs a file\n", platform::printable_name(a).c_str());
       return 2;
     }
     if (a == "--state") state = true;
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
   std::error_code no_directory;
   std::ifstream in(file);
   if (!in || std::filesystem::is_directory(file, no_directory)) {
-    std::fprintf(stderr, "tintavel-scene: cannot read %s\n", file.c_str());
+    std::fprintf(stderr, "tintavel-scene: cannot read %s\n", platform::printable_name(file).c_str());
     return 2;
   }
   std::stringstream source;
@@ -62,7 +63,8 @@ int main(int argc, char** argv) {
 
   int status = 0;
   if (r.kind == SceneResult::Kind::Malformed) {
-    std::fprintf(stderr, "%s:%d: %s\n", file.c_str(), r.line, r.message.c_str());
+    // The message may quote the line.
+    std::fprintf(stderr, "%s:%d: %s\n", platform::printable_name(file).c_str(), r.line, platform::printable_name(r.message).c_str());
     return 2;
   }
   if (r.kind == SceneResult::Kind::RuntimeError) {
@@ -75,7 +77,7 @@ int main(int argc, char** argv) {
     std::vector<uint32_t> rgb(kPageSize);
     platform::compose_rgb(d, rgb.data());
     if (!platform::write_png(png, rgb.data(), kScreenWidth, kScreenHeight)) {
-      std::fprintf(stderr, "tintavel-scene: cannot write %s\n", png.c_str());
+      std::fprintf(stderr, "tintavel-scene: cannot write %s\n", platform::printable_name(png).c_str());
       return 1;
     }
   }
@@ -83,12 +85,12 @@ int main(int argc, char** argv) {
     std::ofstream f(raw, std::ios::binary);
     f.write(reinterpret_cast<const char*>(d.pixels), kPageSize);
     if (!f) {
-      std::fprintf(stderr, "tintavel-scene: cannot write %s\n", raw.c_str());
+      std::fprintf(stderr, "tintavel-scene: cannot write %s\n", platform::printable_name(raw).c_str());
       return 1;
     }
   }
   if (!wav.empty() && !platform::write_wav(wav, machine.played(), platform::HeadlessBackend::kSampleRate)) {
-    std::fprintf(stderr, "tintavel-scene: cannot write %s\n", wav.c_str());
+    std::fprintf(stderr, "tintavel-scene: cannot write %s\n", platform::printable_name(wav).c_str());
     return 1;
   }
   if (state) {

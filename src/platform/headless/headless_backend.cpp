@@ -6,6 +6,7 @@
 #include "platform/compose.h"
 #include "platform/picture_save.h"
 #include "platform/png_writer.h"
+#include "platform/printable_name.h"
 
 namespace platform {
 
@@ -73,7 +74,7 @@ void HeadlessBackend::run_due_commands() {
         std::vector<uint32_t> rgb(kWidth * kHeight);
         compose_rgb(shown_, rgb.data());
         if (!write_png(c.text, rgb.data(), kWidth, kHeight))
-          failure_ = "cannot write screenshot " + c.text;
+          failure_ = "cannot write screenshot " + printable_name(c.text);
         break;
       }
       case ScriptCommand::Kind::Dump: {
@@ -81,7 +82,7 @@ void HeadlessBackend::run_due_commands() {
         std::ofstream f(c.text, std::ios::binary);
         f.write(reinterpret_cast<const char*>(shown_.pixels), kWidth * kHeight);
         f.write(reinterpret_cast<const char*>(shown_.palette), 16);
-        if (!f) failure_ = "cannot write dump " + c.text;
+        if (!f) failure_ = "cannot write dump " + printable_name(c.text);
         break;
       }
       case ScriptCommand::Kind::Drop:
