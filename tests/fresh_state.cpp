@@ -29,6 +29,7 @@ void reset_program_state() {
   reset_mouse();
   reset_music();
   set_screen_mode(9);
+  set_drawing_allowance(-1);
   reset_timer();
   reset_screen_saver();
   start_history();
