@@ -1,7 +1,6 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <SDL.h>
-#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <array>
@@ -12,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 
 #include <poll.h>
 
@@ -21,13 +19,14 @@
 #include "platform/frame_source.h"
 #include "platform/picture_save.h"
 #include "platform/press_latch.h"
+#include "platform/sdl/audio_out.h"
 #include "platform/sdl/display_socket.h"
 #include "platform/sdl/frame_fit.h"
-#include "platform/sdl/frame_scale.h"
 #include "platform/sdl/idle_pace.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/pointer_devices.h"
 #include "platform/sdl/quiet_stderr.h"
+#include "platform/sdl/window_canvas.h"
 #include "platform/sdl/window_watch.h"
 #include "platform/tone_generator.h"
 
@@ -37,7 +36,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using sdl::Geometry;
 
-constexpr int kSilentRate = 44100;
 // SDL has work that does not come through the display's socket (an input method's answers,
 // its own timers); let it run this often even when the display is quiet.
 constexpr auto kPumpInterval = std::chrono::milliseconds(20);
@@ -46,30 +44,6 @@ constexpr auto kMessageTime = std::chrono::seconds(4);
 
 volatile std::sig_atomic_t g_stop_signal = 0;
 void on_stop_signal(int) { g_stop_signal = 1; }
-
-// Mesa's software rasterisers (as under Xvfb) spend several times the CPU of SDL's own
-// blitter on each frame.
-bool renders_in_software_gl(SDL_Renderer* renderer) {
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0)
-    return false;
-  using GetString = const GLubyte*(APIENTRY*)(GLenum);
-  auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  const char* name = get_string ? reinterpret_cast<const char*>(get_string(GL_RENDERER)) : nullptr;
-  if (!name) return false;
-  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
-    if (std::strstr(name, soft)) return true;
-  return false;
-}
-
-// Without a GPU device node the OpenGL renderer can only be a software one, and loading it
-// just to find that out costs about a hundred milliseconds of start-up.
-bool may_have_gpu() {
-  std::error_code ignored;
-  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ignored))
-    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
-  return std::filesystem::exists("/dev/nvidia0", ignored);
-}
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -88,47 +62,31 @@ class SdlBackend final : public Backend {
   void set_host_status(const HostStatus& s) override;
 
  private:
-  static void audio_callback(void* self, Uint8* stream, int len);
-  void open_audio();
-  void lose_audio();
   bool drain_events(Input& in, bool caps_lock);
   bool display_ready(double wait);
   double idle_wait(int idle_wait_ms);
   int wait_ms(int idle_wait_ms);
   void handle(const SDL_Event& ev, Input& in, bool caps_lock);
+  void key_down(const SDL_KeyboardEvent& key, Input& in, bool caps_lock);
   void handle_window_event(const SDL_WindowEvent& ev);
   void press(Uint8 sdl_button, bool down);
-  void set_mouse(int wx, int wy) { sdl::window_to_screen(geometry_, wx, wy, mouse_x_, mouse_y_); }
-  void update_geometry();
+  void set_mouse(int wx, int wy) { sdl::window_to_screen(canvas_.geometry(), wx, wy, mouse_x_, mouse_y_); }
   void toggle_fullscreen();
+  bool start_video(std::string* error);
+  bool create_window(const SdlOptions& options);
   void fit_decorated_window(const SDL_Rect& usable, int asked_scale);
-  bool create_texture();
-  sdl::Rect upload(const uint32_t* lut, const sdl::Rect& changed);
-  void draw(const sdl::Rect& updated);
-  void scale_to_surface(const sdl::Rect& part);
+  void install_stop_signals();
   void host_key(HostKey key, bool repeat, Input& in);
   void apply(const std::vector<sdl::PointerAction>& actions, Input& in);
   void update_title(Clock::time_point now);
 
   bool sdl_started_ = false;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  Geometry geometry_;
+  sdl::WindowCanvas canvas_;
 
-  // What is on show, and what it was made from, to skip frames that did not change.
+  // What the frame on show was made from, to skip frames that did not change.
   FrameSource source_;
   std::array<uint8_t, kWidth * kHeight> frame_{};
-  std::array<uint8_t, kWidth * kHeight> shown_{};
-  uint32_t shown_lut_[16] = {};
-  bool shown_any_ = false;
-  // Without a GPU we draw straight into the window's own surface, scaled by our own code
-  // and only where the frame changed: the window keeps the rest of what it showed.
-  bool scale_ourselves_ = false;
-  SDL_Surface* surface_ = nullptr;  // the window's; SDL owns it
-  uint32_t surface_lut_[16] = {};   // shown_lut_ in the surface's pixel format
-  sdl::ScaleMap scale_map_;
-  bool dirty_ = true;  // exposed or resized: show again even if unchanged
   Clock::duration frame_interval_ = std::chrono::microseconds(16667);
   Clock::time_point next_present_{};
 
@@ -158,8 +116,7 @@ class SdlBackend final : public Backend {
 
   DayClock day_clock_;
   ToneGenerator tones_;
-  SDL_AudioDeviceID audio_ = 0;
-  int audio_rate_ = kSilentRate;
+  sdl::AudioOut audio_;
   SilentPlayer silent_{seconds(Clock::now().time_since_epoch())};
 
   struct sigaction old_int_ {}, old_term_{};
@@ -168,9 +125,8 @@ class SdlBackend final : public Backend {
 
 SdlBackend::~SdlBackend() {
   devices_.close();
-  if (audio_) SDL_CloseAudioDevice(audio_);
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  audio_.close();
+  canvas_.close();
   if (window_) SDL_DestroyWindow(window_);
   sdl::stop_watching();
   if (sdl_started_) SDL_Quit();
@@ -185,6 +141,38 @@ bool SdlBackend::open(const SdlOptions& options, std::string* error) {
     if (error) *error = std::string(what) + ": " + SDL_GetError();
     return false;
   };
+  if (!start_video(error)) return false;
+  if (!create_window(options)) return fail("cannot open a window");
+  if (const char* failed = canvas_.open(window_)) return fail(failed);
+
+  SDL_DisplayMode mode;
+  int display = SDL_GetWindowDisplayIndex(window_);
+  if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate > 0)
+    frame_interval_ = std::chrono::microseconds(1000000 / std::clamp(mode.refresh_rate, 30, 144));
+
+  // The program draws its own pointer into the frame.
+  SDL_ShowCursor(SDL_DISABLE);
+  SDL_StartTextInput();
+  display_socket_ = sdl::display_socket(window_);
+  canvas_.update_geometry();
+  pointer_inside_ = SDL_GetMouseFocus() == window_;
+  if (pointer_inside_) {
+    int wx, wy;
+    SDL_GetMouseState(&wx, &wy);
+    set_mouse(wx, wy);
+  }
+  canvas_.show(nullptr, nullptr);
+
+  install_stop_signals();
+  if (!options.mute) audio_.open(tones_);
+  devices_.set_keyboard_pointer(options.keyboard_pointer);
+  devices_.open();
+  dropped_ = options.dropped;
+  SDL_EventState(SDL_DROPFILE, dropped_ ? SDL_ENABLE : SDL_DISABLE);
+  return true;
+}
+
+bool SdlBackend::start_video(std::string* error) {
   // Our own handlers end the run from wherever it is, not only from the event loop.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // A colouring program waiting for a click should not keep the desktop awake.
@@ -204,7 +192,10 @@ bool SdlBackend::open(const SdlOptions& options, std::string* error) {
     sdl::QuietStderr quiet;
     started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   }
-  if (started != 0) return fail("no display");
+  if (started != 0) {
+    if (error) *error = std::string("no display: ") + SDL_GetError();
+    return false;
+  }
   sdl_started_ = true;
   // With no display SDL falls back to drivers that show nothing; only take them on request.
   const char* video = SDL_GetCurrentVideoDriver();
@@ -216,7 +207,10 @@ bool SdlBackend::open(const SdlOptions& options, std::string* error) {
                         : wayland ? std::string("cannot open Wayland display ") + wayland : no_display;
     return false;
   }
+  return true;
+}
 
+bool SdlBackend::create_window(const SdlOptions& options) {
   SDL_Rect usable{0, 0, sdl::kUnitWidth, sdl::kUnitHeight};
   bool know_desktop = SDL_GetDisplayUsableBounds(0, &usable) == 0;
   int scale = options.scale > 0 ? options.scale : sdl::default_scale(usable.w, usable.h);
@@ -224,62 +218,20 @@ bool SdlBackend::open(const SdlOptions& options, std::string* error) {
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow("TINTAVEL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              sdl::kUnitWidth * scale, sdl::kUnitHeight * scale, flags);
-  if (!window_) return fail("cannot open a window");
+  if (!window_) return false;
   sdl::watch_window(window_);
   SDL_SetWindowMinimumSize(window_, sdl::kUnitWidth / 2, sdl::kUnitHeight / 2);
   if (know_desktop && !options.fullscreen) fit_decorated_window(usable, options.scale);
+  return true;
+}
 
-  bool driver_chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
-  if (driver_chosen || may_have_gpu()) {
-    sdl::QuietStderr quiet;  // a GL driver that does not load says why at length
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  }
-  if (renderer_ && !driver_chosen && renders_in_software_gl(renderer_)) {
-    SDL_DestroyRenderer(renderer_);
-    renderer_ = nullptr;
-  }
-  if (!renderer_) {
-    // Or SDL would put the window's own surface on OpenGL after all.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    scale_ourselves_ = surface && surface->format->BytesPerPixel == 4;
-    if (!scale_ourselves_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!scale_ourselves_ && !renderer_) return fail("cannot draw in the window");
-  }
-  update_geometry();
-  if (!create_texture()) return fail("cannot make the frame texture");
-
-  SDL_DisplayMode mode;
-  int display = SDL_GetWindowDisplayIndex(window_);
-  if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate > 0)
-    frame_interval_ = std::chrono::microseconds(1000000 / std::clamp(mode.refresh_rate, 30, 144));
-
-  // The program draws its own pointer into the frame.
-  SDL_ShowCursor(SDL_DISABLE);
-  SDL_StartTextInput();
-  display_socket_ = sdl::display_socket(window_);
-  update_geometry();
-  pointer_inside_ = SDL_GetMouseFocus() == window_;
-  if (pointer_inside_) {
-    int wx, wy;
-    SDL_GetMouseState(&wx, &wy);
-    set_mouse(wx, wy);
-  }
-  draw({});
-
+void SdlBackend::install_stop_signals() {
   struct sigaction sa {};
   sa.sa_handler = on_stop_signal;
   sigemptyset(&sa.sa_mask);
   sigaction(SIGINT, &sa, &old_int_);
   sigaction(SIGTERM, &sa, &old_term_);
   signals_installed_ = true;
-
-  if (!options.mute) open_audio();
-  devices_.set_keyboard_pointer(options.keyboard_pointer);
-  devices_.open();
-  dropped_ = options.dropped;
-  SDL_EventState(SDL_DROPFILE, dropped_ ? SDL_ENABLE : SDL_DISABLE);
-  return true;
 }
 
 // The title bar is known only once the window manager has taken the window; with it the
@@ -319,62 +271,6 @@ void SdlBackend::fit_decorated_window(const SDL_Rect& usable, int asked_scale) {
   }
 }
 
-bool SdlBackend::create_texture() {
-  shown_any_ = false;
-  source_.forget();
-  if (scale_ourselves_) return true;
-  if (texture_) SDL_DestroyTexture(texture_);
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                               kWidth, kHeight);
-  if (!texture_) return false;
-  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-  shown_any_ = false;
-  return true;
-}
-
-void SdlBackend::audio_callback(void* self, Uint8* stream, int len) {
-  auto* b = static_cast<SdlBackend*>(self);
-  b->tones_.render(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(len) / sizeof(int16_t),
-                   b->audio_rate_);
-}
-
-void SdlBackend::open_audio() {
-  SDL_AudioDeviceID dev = 0;
-  SDL_AudioSpec have{};
-  {
-    // The drivers that find no device say so at length; one line of ours says it below.
-    sdl::QuietStderr quiet;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-      // The dummy driver sounds nothing and keeps time only roughly; the wall clock does
-      // better. It is only ever there on request, so nothing needs saying.
-      const char* driver = SDL_GetCurrentAudioDriver();
-      if (driver && std::strcmp(driver, "dummy") == 0) return;
-      SDL_AudioSpec want{};
-      want.freq = kSilentRate;
-      want.format = AUDIO_S16SYS;
-      want.channels = 1;
-      want.samples = 512;
-      want.callback = audio_callback;
-      want.userdata = this;
-      dev = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    }
-  }
-  if (!dev) {
-    std::fputs("tintavel: no sound device: tunes play in silence\n", stderr);
-    return;
-  }
-  audio_rate_ = have.freq;
-  audio_ = dev;
-  SDL_PauseAudioDevice(audio_, 0);
-}
-
-// A device that goes away stops calling back; a tune waiting on it would never end.
-void SdlBackend::lose_audio() {
-  SDL_CloseAudioDevice(audio_);
-  audio_ = 0;
-  silent_.take_over(seconds(Clock::now().time_since_epoch()));
-}
-
 void SdlBackend::poll(Input& in, bool caps_lock, int idle_wait_ms) {
   bool got = false;
   if (display_socket_ < 0) {
@@ -406,7 +302,7 @@ void SdlBackend::poll(Input& in, bool caps_lock, int idle_wait_ms) {
     idle_.last_change = seconds(now.time_since_epoch());
   }
   update_title(now);
-  silent_.advance(tones_, seconds(Clock::now().time_since_epoch()), audio_ != 0);
+  silent_.advance(tones_, seconds(Clock::now().time_since_epoch()), audio_.playing());
   in.mouse_x = mouse_x_;
   in.mouse_y = mouse_y_;
   in.buttons = buttons_.read(seconds(Clock::now().time_since_epoch()));
@@ -456,7 +352,7 @@ bool SdlBackend::display_ready(double wait) {
 
 void SdlBackend::handle(const SDL_Event& ev, Input& in, bool caps_lock) {
   actions_.clear();
-  if (devices_.handle(ev, geometry_, actions_)) {
+  if (devices_.handle(ev, canvas_.geometry(), actions_)) {
     apply(actions_, in);
     return;
   }
@@ -467,17 +363,9 @@ void SdlBackend::handle(const SDL_Event& ev, Input& in, bool caps_lock) {
     case SDL_WINDOWEVENT:
       handle_window_event(ev.window);
       break;
-    case SDL_KEYDOWN: {
-      key_mod_ = ev.key.keysym.mod;
-      if (HostKey h = platform::host_key(sdl::key_press(ev.key.keysym)); h != HostKey::None) {
-        host_key(h, ev.key.repeat, in);
-        break;
-      }
-      std::string text = sdl::key_down_text(ev.key.keysym, caps_lock);
-      letter_from_key_down_ = text.size() == 1 && std::isalpha(static_cast<unsigned char>(text[0]));
-      if (!text.empty()) in.keys.push_back(std::move(text));
+    case SDL_KEYDOWN:
+      key_down(ev.key, in, caps_lock);
       break;
-    }
     case SDL_KEYUP:
       key_mod_ = ev.key.keysym.mod;
       break;
@@ -495,7 +383,7 @@ void SdlBackend::handle(const SDL_Event& ev, Input& in, bool caps_lock) {
       press(ev.button.button, ev.type == SDL_MOUSEBUTTONDOWN);
       break;
     case SDL_AUDIODEVICEREMOVED:
-      if (!ev.adevice.iscapture && audio_ && ev.adevice.which == audio_) lose_audio();
+      if (audio_.lost(ev.adevice)) silent_.take_over(seconds(Clock::now().time_since_epoch()));
       break;
     case SDL_DROPFILE:
       if (dropped_ && ev.drop.file) {
@@ -506,18 +394,27 @@ void SdlBackend::handle(const SDL_Event& ev, Input& in, bool caps_lock) {
       SDL_free(ev.drop.file);
       break;
     case SDL_RENDER_TARGETS_RESET:
-      shown_any_ = false;
+      canvas_.targets_reset();
       source_.forget();
-      dirty_ = true;
       break;
     case SDL_RENDER_DEVICE_RESET:
-      // The texture went with the device.
-      create_texture();
-      dirty_ = true;
+      canvas_.device_reset();
+      source_.forget();
       break;
     default:
       break;
   }
+}
+
+void SdlBackend::key_down(const SDL_KeyboardEvent& key, Input& in, bool caps_lock) {
+  key_mod_ = key.keysym.mod;
+  if (HostKey h = platform::host_key(sdl::key_press(key.keysym)); h != HostKey::None) {
+    host_key(h, key.repeat, in);
+    return;
+  }
+  std::string text = sdl::key_down_text(key.keysym, caps_lock);
+  letter_from_key_down_ = text.size() == 1 && std::isalpha(static_cast<unsigned char>(text[0]));
+  if (!text.empty()) in.keys.push_back(std::move(text));
 }
 
 void SdlBackend::handle_window_event(const SDL_WindowEvent& ev) {
@@ -540,7 +437,7 @@ void SdlBackend::handle_window_event(const SDL_WindowEvent& ev) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_RESTORED:
-      update_geometry();
+      canvas_.update_geometry();
       // The system pointer stayed put while the picture moved under it: read its place
       // anew, or the drawn pointer would lie until the mouse moves.
       if (SDL_GetMouseFocus() == window_) {
@@ -548,7 +445,6 @@ void SdlBackend::handle_window_event(const SDL_WindowEvent& ev) {
         SDL_GetMouseState(&wx, &wy);
         set_mouse(wx, wy);
       }
-      dirty_ = true;
       next_present_ = {};
       break;
     default:
@@ -568,34 +464,15 @@ void SdlBackend::warp_pointer(int x, int y) {
   // Leave the desktop's pointer alone while the user is working elsewhere.
   if (SDL_GetMouseFocus() != window_ && SDL_GetKeyboardFocus() != window_) return;
   int wx, wy;
-  sdl::screen_to_window(geometry_, x, y, wx, wy);
+  sdl::screen_to_window(canvas_.geometry(), x, y, wx, wy);
   SDL_WarpMouseInWindow(window_, wx, wy);
   must_pump_ = true;
-}
-
-void SdlBackend::update_geometry() {
-  int w = 0, h = 0, ow = 0, oh = 0;
-  SDL_GetWindowSize(window_, &w, &h);
-  if (scale_ourselves_) {
-    // A new size makes a new surface; the old one is gone.
-    surface_ = SDL_GetWindowSurface(window_);
-    ow = surface_ ? surface_->w : w;
-    oh = surface_ ? surface_->h : h;
-  } else if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0) {
-    ow = w;
-    oh = h;
-  }
-  geometry_ = sdl::make_geometry(w, h, ow, oh);
-  const sdl::Rect& f = geometry_.frame;
-  if (scale_ourselves_ && (scale_map_.w != f.w || scale_map_.h != f.h)) scale_map_ = sdl::make_scale_map(f.w, f.h);
-  dirty_ = true;
 }
 
 void SdlBackend::toggle_fullscreen() {
   bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  update_geometry();
-  dirty_ = true;
+  canvas_.update_geometry();
   must_pump_ = true;
 }
 
@@ -618,81 +495,13 @@ void SdlBackend::present(const Display& shown) {
 
   uint32_t lut[16];
   for (int i = 0; i < 16; ++i) lut[i] = 0xFF000000u | ega_rgb(d.palette[i] & 63);
-  // Most calls find nothing new: compare what the frame is made of before composing it.
-  sdl::Rect changed;
-  if (!source_.same(d)) {
+  bool changed = !source_.same(d);
+  if (changed) {
     idle_.last_change = seconds(now.time_since_epoch());
     source_.keep(d);
     compose_indexed(d, frame_.data());
-    changed = shown_any_ ? sdl::changed_rect(shown_.data(), shown_lut_, frame_.data(), lut)
-                         : sdl::Rect{0, 0, kWidth, kHeight};
   }
-  if (changed.w == 0 && !dirty_) return;
-  draw(changed.w > 0 ? upload(lut, changed) : sdl::Rect{});
-}
-
-// Puts the changed part of the frame into the texture, or the window's surface; returns
-// the part of it that changed.
-sdl::Rect SdlBackend::upload(const uint32_t* lut, const sdl::Rect& changed) {
-  shown_ = frame_;  // outside `changed` the new colour numbers show as the old ones did
-  std::memcpy(shown_lut_, lut, sizeof shown_lut_);
-  shown_any_ = true;
-  if (scale_ourselves_) {
-    if (!surface_) return {};
-    for (int i = 0; i < 16; ++i)
-      surface_lut_[i] = SDL_MapRGB(surface_->format, (lut[i] >> 16) & 255, (lut[i] >> 8) & 255, lut[i] & 255);
-    sdl::Rect part = sdl::scaled_rect(scale_map_, changed);
-    scale_to_surface(part);
-    return part;
-  }
-  if (!texture_) return {};
-  void* pixels = nullptr;
-  int pitch = 0;
-  SDL_Rect rect{changed.x, changed.y, changed.w, changed.h};
-  if (SDL_LockTexture(texture_, &rect, &pixels, &pitch) != 0) return {};
-  for (int y = 0; y < changed.h; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
-    const uint8_t* src = frame_.data() + (changed.y + y) * kWidth + changed.x;
-    for (int x = 0; x < changed.w; ++x) row[x] = lut[src[x] & 15];
-  }
-  SDL_UnlockTexture(texture_);
-  return changed;
-}
-
-// `part` is in the frame's output pixels.
-void SdlBackend::scale_to_surface(const sdl::Rect& part) {
-  if (part.w <= 0 || part.h <= 0 || (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0)) return;
-  const sdl::Rect& f = geometry_.frame;
-  auto* pixels = static_cast<uint8_t*>(surface_->pixels) + (f.y + part.y) * surface_->pitch + (f.x + part.x) * 4;
-  sdl::scale_into(scale_map_, shown_.data(), surface_lut_, part, reinterpret_cast<uint32_t*>(pixels),
-                  surface_->pitch / 4);
-  if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
-}
-
-void SdlBackend::draw(const sdl::Rect& updated) {
-  const sdl::Rect& f = geometry_.frame;
-  if (scale_ourselves_) {
-    if (!surface_) surface_ = SDL_GetWindowSurface(window_);
-    if (!surface_) return;
-    if (dirty_ || !shown_any_) {
-      SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
-      if (shown_any_) scale_to_surface({0, 0, f.w, f.h});
-      SDL_UpdateWindowSurface(window_);
-    } else if (updated.w > 0) {
-      SDL_Rect rect{f.x + updated.x, f.y + updated.y, updated.w, updated.h};
-      SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
-    }
-  } else {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    if (texture_ && shown_any_) {
-      SDL_Rect dst{f.x, f.y, f.w, f.h};
-      SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
-    }
-    SDL_RenderPresent(renderer_);
-  }
-  dirty_ = false;
-  must_pump_ = true;
+  if (canvas_.show(changed ? frame_.data() : nullptr, lut)) must_pump_ = true;
 }
 
 void SdlBackend::set_host_status(const HostStatus& s) {
