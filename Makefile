@@ -35,6 +35,7 @@ bench: release
 	./build/bench/image_bench
 	bench/idle_cpu.sh build/tintavel 10
 	bench/startup.sh build/tintavel 9
+	bench/startup_images.sh build 9
 
 clean:
 	rm -rf build build-asan build-fuzz build-web
