@@ -2,7 +2,8 @@
 // line drawings (PNG, JPEG, SVG) and picture files (.tvpic). They are kept in the browser's
 // own storage (IndexedDB), so they are there again after a reload, shown on page 3 beside
 // the pictures/ folder's, and listed in the help panel, each with a way to remove it.
-// The browser decodes an image; the program converts it as on the desktop, and says at
+// The pictures/ folder's images come through here too. The browser decodes an image; the
+// program converts it as on the desktop, and says at
 // once whether it takes it. Runs after page.js, in the program's scope (HEAPU8).
 'use strict';
 
@@ -111,6 +112,23 @@
   let giving = null;
   Module.addedPictures = {
     rows: (y, count, to) => HEAPU8.set(giving.data.subarray(y * giving.width * 4, (y + count) * giving.width * 4), to),
+    // An image of the pictures/ folder, for the program to take next: 0 when decoded,
+    // else the length of the reason, put in the program's buffer.
+    decode: async (name, bytes) => {
+      try {
+        giving = await decode(kindOf(name), bytes);
+        return 0;
+      } catch (e) {
+        const why = utf8.encode(e.message);
+        put(why);
+        return why.length;
+      }
+    },
+    size: (to) => {
+      HEAP32[to >> 2] = giving.width;
+      HEAP32[(to >> 2) + 1] = giving.height;
+    },
+    done: () => { giving = null; },
   };
   function put(bytes) {
     const at = Module._tintavel_picture_buffer(bytes.length);

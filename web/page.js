@@ -407,12 +407,14 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       return bytes;
     }
 
+    // Line drawings as pictures: the page decodes them (added-pictures.js).
+    const isImage = (name) => /\.(png|jpe?g|svg)$/i.test(name);
     // Only a plain name of a file in the folder: nothing that leads elsewhere.
     function refusal(name) {
       if (typeof name !== 'string') return 'left out, not a file name';
       if (/[/\\\x00-\x1f\x7f]/.test(name) || name.startsWith('.') || utf8.encode(name).length > 255)
         return 'left out, not the plain name of a file in pictures/';
-      if (!name.endsWith('.tvpic')) return 'left out, not a .tvpic file';
+      if (!name.endsWith('.tvpic') && !isImage(name)) return 'left out, not a .tvpic file or a PNG, JPEG or SVG image';
       return '';
     }
     // The desktop's order: by the names' bytes, which is their code points' order.
@@ -428,8 +430,9 @@ var Module = typeof Module !== 'undefined' ? Module : {};
           say(name, `cannot be read (${r.status}${r.statusText ? ' ' + r.statusText : ''})`);
           return null;
         }
-        const bytes = await readUpTo(r, kMostBytes);
-        if (!bytes) say(name, 'left out, larger than 64 KB');
+        const image = isImage(name);
+        const bytes = await readUpTo(r, image ? 64 * 1024 * 1024 : kMostBytes);
+        if (!bytes) say(name, `left out, larger than ${image ? '64 MB' : '64 KB'}`);
         return bytes;
       }).catch((e) => {
         say(name, failure(e));
@@ -481,6 +484,13 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       take: (to) => {
         HEAPU8.set(taken, to);
         taken = null;
+      },
+      // An image, decoded here and handed over row by row: see added-pictures.js.
+      decode: async (i) => {
+        const name = list[i];
+        const bytes = await (fetched.get(name) || fetchFile(name));
+        fetched.delete(name);
+        return bytes ? Module.addedPictures.decode(name, bytes) : -1;
       },
     };
   }

@@ -1,6 +1,6 @@
-// Writes FOLDER/index.json, the list of the picture files (.tvpic) in FOLDER that the page
-// fetches. `make web` runs it on build-web/pictures; whoever hosts the page runs it again
-// after adding or removing pictures there.
+// Writes FOLDER/index.json, the list of the picture files (.tvpic) and line drawings (PNG,
+// JPEG, SVG) in FOLDER that the page fetches. `make web` runs it on build-web/pictures;
+// whoever hosts the page runs it again after adding or removing pictures there.
 //   node web/picture-index.mjs FOLDER
 import { mkdirSync, readdirSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -14,7 +14,7 @@ try {
   mkdirSync(folder, { recursive: true });
   const names = [];
   for (const name of readdirSync(folder)) {
-    if (!name.endsWith('.tvpic') || name.startsWith('.')) continue;
+    if (!/\.tvpic$|\.(png|jpe?g|svg)$/i.test(name) || name.startsWith('.')) continue;
     // The page takes plain names only; one it would refuse is better left out here.
     if (!statSync(join(folder, name), { throwIfNoEntry: false })?.isFile() || /[\\\x00-\x1f\x7f]/.test(name) || Buffer.byteLength(name) > 255) {
       console.error(`picture-index: ${name}: left out, not a plain file`);

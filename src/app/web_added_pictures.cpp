@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/web_added_pictures.h"
+
 #include "pictures/arriving_pictures.h"
 #include "pictures/image_picture.h"
 #include "pictures/own_pictures.h"
@@ -16,6 +18,8 @@
 
 // Rows y to y + count - 1 of the image being added, as RGBA, to `to`.
 EM_JS(void, js_added_rows, (int y, int count, uint8_t* to), { Module.addedPictures.rows(y, count, to); });
+EM_JS(void, js_decoded_size, (int* to), { Module.addedPictures.size(to); });
+EM_JS(void, js_decoded_done, (), { Module.addedPictures.done(); });
 
 namespace {
 
@@ -32,7 +36,39 @@ int answer(const std::string& why) {
   return static_cast<int>(why.size());
 }
 
+// The picture of the image the page holds decoded, its rows taken a few at a time: the page
+// holds the image, the program only what it converts.
+std::optional<OwnPicture> picture_of_image(const std::string& name, int width, int height, PictureRefusal& refusal) {
+  const int strip = std::max(1, std::min(height, (1 << 20) / (width * 4)));
+  std::vector<uint8_t> rows(static_cast<size_t>(strip) * width * 4);
+  return read_image_picture(
+      name,
+      [&](const ImageSizeFn& size, const ImageRowFn& row) {
+        size(width, height);
+        for (int y = 0; y < height; y += strip) {
+          const int n = std::min(strip, height - y);
+          js_added_rows(y, n, rows.data());
+          for (int i = 0; i < n; ++i) row(rows.data() + static_cast<size_t>(i) * width * 4);
+        }
+        return std::string();
+      },
+      refusal);
+}
+
 }  // namespace
+
+std::optional<OwnPicture> read_decoded_image(const std::string& name, int decoded, PictureRefusal& refusal) {
+  if (decoded < 0) return std::nullopt;  // the page said why
+  if (decoded > 0) {
+    refusal = {0, std::string(buffer().begin(), buffer().begin() + decoded)};
+    return std::nullopt;
+  }
+  int size[2];
+  js_decoded_size(size);
+  std::optional<OwnPicture> picture = picture_of_image(name, size[0], size[1], refusal);
+  js_decoded_done();
+  return picture;
+}
 
 extern "C" {
 
@@ -54,21 +90,7 @@ EMSCRIPTEN_KEEPALIVE int tintavel_add_picture(int name_length, int text_length, 
     const std::string text(buffer().begin() + name_length, buffer().begin() + name_length + text_length);
     picture = read_picture_file(name, text, refusal);
   } else {
-    // A few rows at a time: the page holds the image, the program only what it converts.
-    const int strip = std::max(1, std::min(height, (1 << 20) / (width * 4)));
-    std::vector<uint8_t> rows(static_cast<size_t>(strip) * width * 4);
-    picture = read_image_picture(
-        name,
-        [&](const ImageSizeFn& size, const ImageRowFn& row) {
-          size(width, height);
-          for (int y = 0; y < height; y += strip) {
-            const int n = std::min(strip, height - y);
-            js_added_rows(y, n, rows.data());
-            for (int i = 0; i < n; ++i) row(rows.data() + static_cast<size_t>(i) * width * 4);
-          }
-          return std::string();
-        },
-        refusal);
+    picture = picture_of_image(name, width, height, refusal);
   }
   if (!picture) return answer(refusal.line ? "line " + std::to_string(refusal.line) + ": " + refusal.reason : refusal.reason);
   arrive_own_picture(std::move(*picture));

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/web_added_pictures.h"
+#include "pictures/image_picture.h"
 #include "pictures/own_pictures.h"
 #include "platform/unexpected_error.h"
 #include "platform/web/web_backend.h"
@@ -17,6 +19,7 @@ EM_ASYNC_JS(int, js_picture_count, (), { return await Module.page.pictures.count
 EM_JS(int, js_picture_name, (int i, char* to, int room), { return Module.page.pictures.name(i, to, room); });
 EM_ASYNC_JS(int, js_picture_fetch, (int i), { return await Module.page.pictures.fetch(i); });
 EM_JS(void, js_picture_take, (char* to), { Module.page.pictures.take(to); });
+EM_ASYNC_JS(int, js_picture_decode, (int i), { return await Module.page.pictures.decode(i); });
 
 namespace {
 
@@ -30,6 +33,7 @@ void queue_page_pictures() {
     const int length = js_picture_name(i, name, sizeof name);
     std::string shown(name, static_cast<size_t>(length));
     files.push_back({shown, [i, shown](PictureRefusal& refusal) -> std::optional<OwnPicture> {
+                       if (is_image_name(shown)) return read_decoded_image(shown, js_picture_decode(i), refusal);
                        const int size = js_picture_fetch(i);
                        if (size < 0) return std::nullopt;  // the page said why
                        std::string text(static_cast<size_t>(size), '\0');

@@ -1,16 +1,19 @@
 // Pictures added in the page: a PNG line drawing given through the "Add pictures" file picker
-// is on page 3, colours as any picture, is there again after a reload (the browser keeps it),
-// and is gone once removed from the help panel's list.
-//   WEB_DIR: the built page (build-web).
+// is on page 3 after the pictures/ folder's own PNG, colours as any picture, is there again
+// after a reload (the browser keeps it), and is gone once removed from the help's list.
+//   WEB_DIR: the built page (build-web/site).
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { copyFileSync, existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { deflateSync } from 'node:zlib';
 import { start, pagePoint, sleep, canvasRgb, until, differences, leaveTitle } from './browser.mjs';
 
 const webDir = process.env.WEB_DIR;
+const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 
 // A PNG of a black ring (outer radius 150, 6 pixels wide) and a square beside it on white,
 // 800 x 600: three areas to colour inside the page.
@@ -59,8 +62,12 @@ before(async () => {
   assert.ok(webDir && existsSync(join(webDir, 'tintavel.wasm')), `no browser build in ${webDir} (make web)`);
   tmp = mkdtempSync(join(tmpdir(), 'tintavel-web-added-'));
   site = join(tmp, 'site');
-  mkdirSync(site, { recursive: true });
+  const pictures = join(site, 'pictures');
+  mkdirSync(pictures, { recursive: true });
   for (const f of ['index.html', 'page.css', 'tintavel.js', 'tintavel.wasm']) copyFileSync(join(webDir, f), join(site, f));
+  writeFileSync(join(pictures, 'served.png'), drawing());
+  writeFileSync(join(pictures, 'broken.png'), 'not an image at all\n');
+  execFileSync(process.execPath, [join(root, 'web/picture-index.mjs'), pictures], { stdio: 'ignore' });
   writeFileSync(join(tmp, 'ring-and-square.png'), drawing());
   writeFileSync(join(tmp, 'notes.txt'), 'not a picture\n');
   ({ browser, url, close } = await start(site));
@@ -75,12 +82,14 @@ async function click(page, x, y) {
   await sleep(600);
 }
 
-// Slot 1's thumbnail: how many pixels are lit in it.
-async function slotOne(page) {
+// How many pixels are lit in the thumbnails of slots 1 to 3.
+async function slots(page) {
   const shown = await canvasRgb(page);
-  let n = 0;
-  for (let y = 56; y < 112; y++) for (let x = 48; x < 112; x++) n += shown[y * 640 + x] !== 0;
-  return n;
+  return [0, 1, 2].map((i) => {
+    let n = 0;
+    for (let y = 56; y < 112; y++) for (let x = 48 + 88 * i; x < 112 + 88 * i; x++) n += shown[y * 640 + x] !== 0;
+    return n > 100;
+  });
 }
 
 test('a PNG added through the file picker is on page 3, colours, stays after a reload and goes when removed', async () => {
@@ -97,17 +106,19 @@ test('a PNG added through the file picker is on page 3, colours, stays after a r
   await chooser.accept([join(tmp, 'notes.txt'), join(tmp, 'ring-and-square.png')]);
   await page.waitForFunction(() => document.querySelectorAll('#added-pictures li').length === 1, { timeout: 10000 });
   assert.equal(await page.$eval('#added-pictures li', (li) => li.textContent), 'ring-and-square.png Remove');
-  assert.deepEqual(said, ['tintavel: notes.txt: not a picture: page 3 takes .tvpic, .png, .jpg, .jpeg and .svg files']);
   await page.click('#help-close');
 
   await leaveTitle(page, () => page.keyboard.press('Escape'));
+  // The folder's own files are read by the time the chooser shows.
+  assert.deepEqual(said.sort(), ['tintavel: broken.png: the PNG image is damaged or cut short',
+                                 'tintavel: notes.txt: not a picture: page 3 takes .tvpic, .png, .jpg, .jpeg and .svg files']);
   await page.mouse.move(...(await pagePoint(page, 600, 320)));
   await sleep(300);
   const page1 = await canvasRgb(page);
   await click(page, ...kPage);
   await click(page, ...kPage);
-  assert.ok(await slotOne(page) > 100, 'slot 1 of page 3 shows the drawing');
-  await click(page, 80, 85);
+  assert.deepEqual(await slots(page), [true, true, false], 'page 3: the served drawing, then the added one');
+  await click(page, 170, 85);
   await click(page, 522, 75);
   await click(page, ...ringCentre);
   await page.mouse.move(...(await pagePoint(page, 600, 320)));
@@ -125,17 +136,21 @@ test('a PNG added through the file picker is on page 3, colours, stays after a r
   await leaveTitle(page, () => page.keyboard.press('Escape'));
   await click(page, ...kPage);
   await click(page, ...kPage);
-  assert.ok(await slotOne(page) > 100, 'slot 1 of page 3 shows the drawing after the reload');
+  assert.deepEqual(await slots(page), [true, true, false], 'both again after the reload');
 
-  // Removed from the help panel: the next chooser has no page 3, and nor has the next visit.
+  // Removed from the help's list: the next chooser shows the served drawing alone, and so
+  // does the next visit.
   await page.click('#help-button');
   await page.click('#added-pictures li button');
   assert.equal(await page.$$eval('#added-pictures li', (l) => l.length), 0);
   await page.click('#help-close');
-  await click(page, ...kPage);  // from page 3, which is gone: page 1
+  await click(page, ...kPage);
   await page.mouse.move(...(await pagePoint(page, 600, 320)));
   await sleep(300);
-  assert.equal(differences(await canvasRgb(page), page1, 29, 300), true, 'page 1 again');
+  assert.equal(differences(await canvasRgb(page), page1, 29, 300), true, 'page 1 after page 3');
+  await click(page, ...kPage);
+  await click(page, ...kPage);
+  assert.deepEqual(await slots(page), [true, false, false], 'the served drawing alone');
   await page.reload();
   await page.waitForFunction(() => Module.page && Module.page.frames > 0, { timeout: 10000 });
   await sleep(500);
