@@ -19,6 +19,7 @@
 
 #include <functional>
 
+#include "pictures/dropped_picture.h"
 #include "platform/sdl/frame_fit.h"
 #include "platform/sdl/sdl_backend.h"
 #include "services/machine.h"
@@ -323,7 +324,9 @@ void WindowInProcess::gamepad_touch_and_undo() {
   // Nothing has the keyboard focus on a bare X server; the pad must be heard all the same.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   std::string error;
-  auto window = platform::make_sdl_backend(platform::SdlOptions{false, 1, true}, &error);
+  platform::SdlOptions options{false, 1, true};
+  options.dropped = take_dropped_file;
+  auto window = platform::make_sdl_backend(options, &error);
   ASSERT_TRUE(window) << error;
 
   SDL_VirtualJoystickDesc desc{};
@@ -423,6 +426,19 @@ void WindowInProcess::gamepad_touch_and_undo() {
       {"the window is taken back", [&] { return page_at(380, 190) == 0; }},
       {"Ctrl+Y", key("ctrl+y")},
       {"the window is brought back", [&] { return page_at(380, 190) == 10 && page_at(250, 140) == 0; }},
+      {"a file dropped on the window", [&] {
+         std::ofstream(temp_path("notes.txt")) << "a list\n";
+         SDL_Event ev{};
+         ev.type = SDL_DROPFILE;
+         ev.drop.file = SDL_strdup(temp_path("notes.txt").c_str());
+         ev.drop.windowID = SDL_GetWindowID(sdl_window);
+         SDL_PushEvent(&ev);
+         return true;
+       }},
+      {"the title says why it was not taken", [&] {
+         return title() == "TINTAVEL - notes.txt: not a picture: page 3 takes .tvpic, .png, .jpg, .jpeg and .svg files\n";
+       }},
+      {"the title's word on it has gone", pause(4.5)},
   });
   attach_backend(&scenario);
   int status = run_program();
