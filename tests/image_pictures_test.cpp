@@ -115,6 +115,8 @@ TEST(ImagePictures, WhatIsNotLineArtOrNotSafeToReadIsRefusedWithAReason) {
       {"style.svg", svg_start + "<style>@import \"a.css\";</style></svg>", "the drawing refers to another file or address (@import)"},
       {"fill.svg", svg_start + "<rect width=\"9\" height=\"9\" fill=\"url(other.svg#p)\"/></svg>",
        "the drawing refers to another file or address (other.svg#p)"},
+      {"embedded.svg", svg_start + "<image href=\"data:image/png;base64,iVBORw0KGgo=\"/></svg>",
+       "the drawing holds an image of another kind, which is not loaded"},
       {"entity.svg", "<!DOCTYPE svg [<!ENTITY a \"aaaa\">]>" + svg_start + "</svg>", "the drawing declares XML entities"},
       {"nosize.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><circle r=\"5\"/></svg>", "the SVG drawing gives no size"},
       {"broken.svg", svg_start + "<circle", "the SVG drawing cannot be read"},

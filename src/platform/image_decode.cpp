@@ -207,8 +207,9 @@ std::string decode_jpeg(std::string_view bytes, const ImageSize& size, const Ima
 
 // --- SVG ---
 
-// What an SVG refers to outside itself: an href or a url() that is neither a part of the
-// same file (#name) nor held in it (data:), an XInclude, a style sheet import. Empty if none.
+// What an SVG refers to outside itself: an href or a url() that is not a part of the same
+// file (#name), an XInclude, a style sheet import. Empty if none. An image held in the file
+// (data:) counts too: it would be decoded without the limits an image file has.
 std::string outside_reference(std::string_view svg) {
   auto value_at = [&](size_t at) {
     while (at < svg.size() && std::isspace(static_cast<unsigned char>(svg[at]))) ++at;
@@ -218,7 +219,7 @@ std::string outside_reference(std::string_view svg) {
     while (end < svg.size() && svg[end] != '"' && svg[end] != '\'' && svg[end] != ')' && end - at < 80) ++end;
     return svg.substr(at, end - at);
   };
-  auto outside = [](std::string_view v) { return !(v.substr(0, 1) == "#" || v.substr(0, 5) == "data:"); };
+  auto outside = [](std::string_view v) { return v.substr(0, 1) != "#"; };
   for (size_t at = svg.find("href"); at != std::string_view::npos; at = svg.find("href", at + 4)) {
     size_t eq = at + 4;
     while (eq < svg.size() && std::isspace(static_cast<unsigned char>(svg[eq]))) ++eq;
@@ -243,8 +244,10 @@ std::string decode_svg(std::string_view bytes, const ImageSize& size, const Imag
   if (bytes.find("<!ENTITY") != std::string_view::npos)
     return "the drawing declares XML entities, which a picture has no use for";
   if (std::string other = outside_reference(bytes); !other.empty())
-    return "the drawing refers to another file or address (" + printable_name(other) +
-           "), which is not loaded: an SVG picture holds all it draws";
+    return other.substr(0, 5) == "data:"
+               ? "the drawing holds an image of another kind, which is not loaded: an SVG picture draws with lines"
+               : "the drawing refers to another file or address (" + printable_name(other) +
+                     "), which is not loaded: an SVG picture holds all it draws";
   GError* error = nullptr;
   RsvgHandle* svg = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &error);
   if (!svg) {
