@@ -297,6 +297,7 @@ class ScenarioBackend : public platform::Backend {
 class WindowInProcess : public Window {
  protected:
   void gamepad_touch_and_undo();
+  void keyboard_pointer_answers_the_prompt();
 };
 
 // In a process of its own: the X and D-Bus libraries keep what they allocate, which the
@@ -453,3 +454,123 @@ void WindowInProcess::gamepad_touch_and_undo() {
 }
 
 }  // namespace
+
+namespace {
+
+// The keyboard pointer where the program waits for a press, the YES/NO prompt included: the
+// arrows steer, Enter presses.
+TEST_F(WindowInProcess, TheKeyboardPointerAnswersThePrompt) {
+  std::fflush(stdout);
+  program_ = fork();
+  if (program_ == 0) {
+    keyboard_pointer_answers_the_prompt();
+    std::fflush(stdout);
+    _exit(HasFailure() ? 1 : 0);
+  }
+  int status = -1;
+  for (int i = 0; i < 900 && program_ > 0; ++i) {
+    pause_for(0.1);
+    if (waitpid(program_, &status, WNOHANG) == program_) program_ = -1;
+  }
+  ASSERT_EQ(program_, -1) << "the scenario did not end";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "see the failures above";
+}
+
+}  // namespace
+
+void WindowInProcess::keyboard_pointer_answers_the_prompt() {
+  setenv("DISPLAY", display_.c_str(), 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::string error;
+  auto window = platform::make_sdl_backend(platform::SdlOptions{false, 1, true, true}, &error);
+  ASSERT_TRUE(window) << error;
+  SDL_Window* sdl_window = nullptr;
+  for (Uint32 id = 1; id < 16 && !sdl_window; ++id) sdl_window = SDL_GetWindowFromID(id);
+  ASSERT_TRUE(sdl_window);
+  std::istringstream ids(x("search --name '^TINTAVEL'"));
+  ids >> window_;
+  ASSERT_FALSE(window_.empty());
+
+  auto push_key = [sdl_window](SDL_Keycode sym, bool down) {
+    SDL_Event ev{};
+    ev.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    ev.key.timestamp = SDL_GetTicks();
+    ev.key.windowID = SDL_GetWindowID(sdl_window);
+    ev.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    ev.key.keysym.sym = sym;
+    ev.key.keysym.scancode = SDL_GetScancodeFromKey(sym);
+    SDL_PushEvent(&ev);
+  };
+  // Holds the arrows towards (tx, ty), letting go of each once the pointer is near enough
+  // on its axis; once it has stayed there a moment, presses Enter for a moment.
+  auto arrows_and_enter = [&](int tx, int ty) {
+    struct Held {
+      SDL_Keycode across = 0, down = 0;
+      std::chrono::steady_clock::time_point still{}, entered{};
+      bool let_go = false;
+    };
+    auto held = std::make_shared<Held>();
+    return [=]() {
+      auto now = std::chrono::steady_clock::now();
+      if (held->entered != std::chrono::steady_clock::time_point{}) {
+        if (now - held->entered < std::chrono::milliseconds(150)) return false;
+        if (!held->let_go) push_key(SDLK_RETURN, false);
+        held->let_go = true;
+        return now - held->entered > std::chrono::milliseconds(300);
+      }
+      const MouseState& m = mouse_state();
+      auto toward = [](int d, SDL_Keycode less, SDL_Keycode more) { return std::abs(d) <= 2 ? 0 : d < 0 ? less : more; };
+      auto hold = [&](SDL_Keycode& now_held, SDL_Keycode want) {
+        if (now_held == want) return;
+        if (now_held) push_key(now_held, false);
+        if (want) push_key(want, true);
+        now_held = want;
+      };
+      hold(held->across, toward(tx - m.x, SDLK_LEFT, SDLK_RIGHT));
+      hold(held->down, toward(ty - m.y, SDLK_UP, SDLK_DOWN));
+      if (held->across || held->down) {
+        held->still = {};
+        return false;
+      }
+      if (held->still == std::chrono::steady_clock::time_point{}) held->still = now;
+      if (now - held->still < std::chrono::milliseconds(100)) return false;
+      push_key(SDLK_RETURN, true);
+      held->entered = now;
+      return false;
+    };
+  };
+  auto loop_is = [](Activity a) { return [a] { return workspace().activity == a; }; };
+  auto started = std::make_shared<std::chrono::steady_clock::time_point>();
+  auto after_title = [started] {
+    auto now = std::chrono::steady_clock::now();
+    if (*started == std::chrono::steady_clock::time_point{}) *started = now;
+    return now - *started > std::chrono::seconds(4);
+  };
+  auto key = [&](const std::string& k) { return [this, k] { x("key --window " + window_ + " " + k); return true; }; };
+  auto page_at = [](int px, int py) { return screen().pages[0][py * 640 + px]; };
+
+  ScenarioBackend scenario(*window, {
+      {"the title screen", loop_is(Activity::Title)},
+      {"the title's lettering and flight", after_title},
+      {"a key past the title", key("space")},
+      {"the chooser", loop_is(Activity::Chooser)},
+      {"the car chosen by the keys", arrows_and_enter(340, 80)},
+      {"the colouring loop", loop_is(Activity::Colouring)},
+      {"the rear side window filled by the keys", arrows_and_enter(380, 190)},
+      {"the window is filled", [&] { return page_at(380, 190) != 0; }},
+      {"New Picture pressed by the keys", arrows_and_enter(285, 319)},
+      {"the prompt", loop_is(Activity::Prompt)},
+      {"NO answered by the keys", arrows_and_enter(290, 200)},
+      {"back to colouring, the fill kept", [&] { return workspace().activity == Activity::Colouring && page_at(380, 190) != 0; }},
+      {"Clear pressed by the keys", arrows_and_enter(170, 319)},
+      {"the prompt again", loop_is(Activity::Prompt)},
+      {"YES answered by the keys", arrows_and_enter(205, 200)},
+      {"the picture cleared", [&] { return workspace().activity == Activity::Colouring && page_at(380, 190) == 0; }},
+  });
+  attach_backend(&scenario);
+  int status = run_program();
+  attach_backend(nullptr);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(scenario.failed(), "") << "the step that did not happen";
+  EXPECT_TRUE(scenario.finished());
+}
