@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "pictures/arriving_pictures.h"
 #include "pictures/own_pictures.h"
 #include "services/host.h"
 #include "services/keyboard.h"
@@ -33,6 +34,7 @@ void reset_program_state() {
   reset_timer();
   reset_screen_saver();
   start_history();
+  take_arriving_pictures();  // those waiting, then gone with the rest
   forget_own_pictures();
   workspace() = WorkspaceState{};
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "pictures/arriving_pictures.h"
 #include "pictures/own_pictures.h"
 #include "services/host.h"
 #include "services/keyboard.h"
@@ -25,6 +26,7 @@ class FreshState : public MachineTest {
     EXPECT_TRUE(std::filesystem::is_empty(home));
     for (const char* v : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "TINTAVEL_LITTER"}) EXPECT_EQ(std::getenv(v), nullptr) << v;
     EXPECT_EQ(own_picture_count(), 0);
+    EXPECT_FALSE(take_arriving_pictures()) << "a picture still arriving";
     EXPECT_FALSE(undo_step()) << "an undo history";
     EXPECT_EQ(read_key(), "");
     EXPECT_EQ(timer_minutes(), 0);
@@ -39,6 +41,9 @@ class FreshState : public MachineTest {
     setenv("HOME", "/nowhere", 1);
     std::ofstream(test_home() + "/left-behind") << "x";
     ASSERT_TRUE(add_own_picture("ring.tvpic", "title Ring\ncircle 256,160 100 7\n"));
+    OwnPicture arriving = own_picture(1);
+    arriving.name = "dropped.tvpic";
+    arrive_own_picture(arriving);
     begin_step();
     fill_box(at(10, 10), at(20, 20), 4);
     end_step();
