@@ -15,6 +15,9 @@
 
 namespace {
 
+const std::string kKeys =
+    "the keys are fullscreen, scale, mute, keyboard-pointer, pictures, lock-quit, lock-save, lock-print, kiosk";
+
 std::string join(const std::vector<std::string>& lines) {
   std::string s;
   for (const std::string& l : lines) s += l + "\n";
@@ -63,7 +66,7 @@ TEST(SettingsFile, EachLineSetsItsKeyAndALineThatCannotBeUsedIsNamedWhileTheRest
       {"a later line wins", "scale = 2\nscale = auto\nmute = 1\nmute = 0\n",
        "fullscreen=0 scale=0 mute=0 keyboard-pointer=0 pictures=", {}},
       {"unknown key", "fulscreen = yes\nmute = yes\n", "fullscreen=0 scale=0 mute=1 keyboard-pointer=0 pictures=",
-       {"f.conf:1: unknown key 'fulscreen'; the keys are fullscreen, scale, mute, keyboard-pointer, pictures"}},
+       {"f.conf:1: unknown key 'fulscreen'; " + kKeys}},
       {"bad values", "fullscreen = maybe\nscale = 17\nscale = 2.5\nscale = 4\nmute = yes\n",
        "fullscreen=0 scale=4 mute=1 keyboard-pointer=0 pictures=",
        {"f.conf:1: fullscreen: 'maybe' is not yes or no",
@@ -76,7 +79,7 @@ TEST(SettingsFile, EachLineSetsItsKeyAndALineThatCannotBeUsedIsNamedWhileTheRest
       {"not key = value, and a name that would forge a line", "mute\n\x1b[31mred = \nmute = yes\n",
        "fullscreen=0 scale=0 mute=1 keyboard-pointer=0 pictures=",
        {"f.conf:1: 'mute' is not key = value",
-        "f.conf:2: unknown key '\\x1b[31mred'; the keys are fullscreen, scale, mute, keyboard-pointer, pictures"}},
+        "f.conf:2: unknown key '\\x1b[31mred'; " + kKeys}},
   };
   for (const Case& c : cases) {
     Settings s;
@@ -108,21 +111,29 @@ TEST(SettingsFile, TheUsersFileOverridesTheMachinesAndTheCommandLineOverridesBot
   std::filesystem::create_directories(root + "/config/tintavel");
   std::filesystem::create_directories(pictures);
   const std::string machine = root + "/machine.conf", user = root + "/config/tintavel/tintavel.conf";
-  std::ofstream(machine) << "fullscreen = yes\nscale = 2\nmute = yes\nkeyboard-pointer = yes\n";
+  std::ofstream(machine) << "fullscreen = yes\nscale = 2\nmute = yes\nkeyboard-pointer = yes\nlock-save = yes\n";
   std::ofstream(user) << "# mine\nscale = 3\nmute = no\npictures = " << pictures << "\nvolume = 11\n";
   ScopedEnv m("TINTAVEL_MACHINE_SETTINGS", machine), c("XDG_CONFIG_HOME", root + "/config");
 
   RunResult r = run_headless("settings-order", "", "--settings --no-keyboard-pointer --scale 5");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "tintavel: " + user + ":5: unknown key 'volume'; the keys are fullscreen, scale, mute, "
-                   "keyboard-pointer, pictures\n");
+  EXPECT_EQ(r.err, "tintavel: " + user + ":5: unknown key 'volume'; " + kKeys + "\n");
   EXPECT_EQ(r.out, "# The settings in force and where each came from. Read in this order:\n"
                    "#   " + machine + "\n#   " + user + "\n#   the command line\n"
                    "fullscreen = yes             # " + machine + ":1\n"
                    "scale = 5                    # command line\n"
                    "mute = no                    # " + user + ":3\n"
                    "keyboard-pointer = no        # command line\n"
-                   "pictures = " + pictures + " # " + user + ":4\n");
+                   "pictures = " + pictures + " # " + user + ":4\n"
+                   "lock-quit = no               # default\n"
+                   "lock-save = yes              # " + machine + ":5\n"
+                   "lock-print = no              # default\n"
+                   "kiosk = no                   # default\n");
+
+  // Kiosk is full screen with Quit locked, whatever else is said.
+  RunResult kiosk = run_headless("settings-kiosk", "", "--settings --kiosk --no-fullscreen --no-lock-quit");
+  EXPECT_NE(kiosk.out.find("\nfullscreen = yes             # kiosk, command line\n"), std::string::npos) << kiosk.out;
+  EXPECT_NE(kiosk.out.find("\nlock-quit = yes              # kiosk, command line\n"), std::string::npos) << kiosk.out;
 
   // The command line's folders replace the files' and add up among themselves.
   CommandLine cl;

@@ -6,6 +6,7 @@
 
 const char* const kUsage =
     "Usage: tintavel [--fullscreen] [--scale N] [--mute] [--keyboard-pointer] [--pictures DIR]\n"
+    "                [--lock-quit] [--lock-save] [--lock-print] [--kiosk]\n"
     "       tintavel --headless --script FILE [--clock HH:MM:SS.hh] [--wav FILE] [--pictures DIR]\n"
     "       tintavel --settings | --help | --version\n"
     "\n"
@@ -25,7 +26,13 @@ const char* const kUsage =
     "                 program reads no keys\n"
     "  --pictures DIR also show the picture files (.tvpic) of DIR on page 3 of the chooser,\n"
     "                 beside those in ~/.local/share/tintavel/pictures\n"
-    "  --no-fullscreen, --no-mute, --no-keyboard-pointer  override a settings file\n"
+    "  --lock-quit    the Quit button and closing the window do nothing, unless Ctrl+Alt\n"
+    "                 is held while pressing Quit or closing\n"
+    "  --lock-save    Ctrl+S does nothing\n"
+    "  --lock-print   Ctrl+P does nothing\n"
+    "  --kiosk        fullscreen, the window keeps the keyboard, and --lock-quit\n"
+    "  --no-fullscreen, --no-mute, --no-keyboard-pointer, --no-lock-quit, --no-lock-save,\n"
+    "  --no-lock-print, --no-kiosk  turn off what a settings file turned on\n"
     "  --settings     print the settings in force and where each came from\n"
     "  --headless     no window: run FILE's scripted input on a virtual clock\n"
     "  --script FILE  the script of a headless run\n"
@@ -50,10 +57,6 @@ bool parse_clock(const std::string& s, double& out) {
   return true;
 }
 
-bool is_flag_key(const std::string& key) {
-  return key == "fullscreen" || key == "mute" || key == "keyboard-pointer";
-}
-
 }  // namespace
 
 std::string parse_command_line(int argc, const char* const* argv, CommandLine& out) {
@@ -73,9 +76,9 @@ std::string parse_command_line(int argc, const char* const* argv, CommandLine& o
       out.action = CommandLine::Action::ShowSettings;
     } else if (a == "--headless") {
       out.headless = true;
-    } else if (a.rfind("--", 0) == 0 && is_flag_key(a.substr(2))) {
+    } else if (a.rfind("--", 0) == 0 && is_yes_no_key(a.substr(2))) {
       out.settings.emplace_back(a.substr(2), "yes");
-    } else if (a.rfind("--no-", 0) == 0 && is_flag_key(a.substr(5))) {
+    } else if (a.rfind("--no-", 0) == 0 && is_yes_no_key(a.substr(5))) {
       out.settings.emplace_back(a.substr(5), "no");
     } else if (a == "--scale") {
       if (!value(v)) return "--scale needs a number 1 to 16";

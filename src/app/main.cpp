@@ -13,6 +13,7 @@
 #include "pictures/picture_folder.h"
 #include "platform/image_decode.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/host_locks.h"
 #include "platform/printable_name.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/unexpected_error.h"
@@ -114,11 +115,13 @@ int main(int argc, char** argv) try {
   // A parent's file that went wrong says so, and the program starts with the rest.
   for (const std::string& p : problems) std::fprintf(stderr, "tintavel: %s\n", p.c_str());
   if (std::string why = apply_command_line(cl, settings); !why.empty()) return fail(why);
+  settle_kiosk(settings);
 
   if (cl.action == CommandLine::Action::ShowSettings) {
     std::fputs(describe_settings(settings, files).c_str(), stdout);
     return 0;
   }
+  platform::set_locks({settings.lock_quit, settings.lock_save, settings.lock_print, settings.kiosk});
   return cl.headless ? run_headless(cl, settings) : run_window(settings);
 } catch (...) {
   return platform::report_unexpected_error();

@@ -68,7 +68,19 @@ std::string folder_setting(std::vector<std::string>& folders, std::string_view v
   return {};
 }
 
-const char* const kKeys[] = {"fullscreen", "scale", "mute", "keyboard-pointer", "pictures"};
+const char* const kKeys[] = {"fullscreen", "scale",     "mute",       "keyboard-pointer", "pictures",
+                             "lock-quit",  "lock-save", "lock-print", "kiosk"};
+
+bool* yes_no_setting(Settings& s, std::string_view key) {
+  if (key == "fullscreen") return &s.fullscreen;
+  if (key == "mute") return &s.mute;
+  if (key == "keyboard-pointer") return &s.keyboard_pointer;
+  if (key == "lock-quit") return &s.lock_quit;
+  if (key == "lock-save") return &s.lock_save;
+  if (key == "lock-print") return &s.lock_print;
+  if (key == "kiosk") return &s.kiosk;
+  return nullptr;
+}
 
 std::string key_list() {
   std::string list;
@@ -83,9 +95,8 @@ std::string yes_no(bool v) { return v ? "yes" : "no"; }
 std::string set_setting(Settings& s, std::string_view key, std::string_view value, const std::string& where) {
   const bool command_line = where == kCommandLine;
   std::string why;
-  if (key == "fullscreen" || key == "mute" || key == "keyboard-pointer") {
-    bool& flag = key == "fullscreen" ? s.fullscreen : key == "mute" ? s.mute : s.keyboard_pointer;
-    if (!parse_yes_no(value, flag)) why = std::string(key) + ": " + quoted(value) + " is not yes or no";
+  if (bool* flag = yes_no_setting(s, key)) {
+    if (!parse_yes_no(value, *flag)) why = std::string(key) + ": " + quoted(value) + " is not yes or no";
   } else if (key == "scale") {
     if (!parse_scale(value, s.scale)) why = "scale: " + quoted(value) + " is not a whole number 1 to 16, or auto";
   } else if (key == "pictures") {
@@ -98,6 +109,18 @@ std::string set_setting(Settings& s, std::string_view key, std::string_view valu
   }
   if (why.empty()) s.origin[std::string(key)] = where;
   return why;
+}
+
+bool is_yes_no_key(std::string_view key) {
+  Settings probe;
+  return yes_no_setting(probe, key) != nullptr;
+}
+
+void settle_kiosk(Settings& s) {
+  if (!s.kiosk) return;
+  const std::string why = "kiosk, " + s.origin["kiosk"];
+  s.fullscreen = s.lock_quit = true;
+  s.origin["fullscreen"] = s.origin["lock-quit"] = why;
 }
 
 void apply_settings_text(std::string_view text, const std::string& file, Settings& s,
@@ -200,5 +223,9 @@ std::string describe_settings(const Settings& s, const std::vector<std::string>&
   line("keyboard-pointer", yes_no(s.keyboard_pointer));
   if (s.pictures.empty()) line("pictures", "");
   for (const std::string& p : s.pictures) line("pictures", platform::printable_name(p));
+  line("lock-quit", yes_no(s.lock_quit));
+  line("lock-save", yes_no(s.lock_save));
+  line("lock-print", yes_no(s.lock_print));
+  line("kiosk", yes_no(s.kiosk));
   return out;
 }

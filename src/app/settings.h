@@ -14,6 +14,7 @@ struct Settings {
   bool mute = false;
   bool keyboard_pointer = false;
   std::vector<std::string> pictures;  // folders shown beside the user's own
+  bool lock_quit = false, lock_save = false, lock_print = false, kiosk = false;
   // Where each key's value came from ("FILE:LINE" or "command line"); a key that is not
   // here has its default.
   std::map<std::string, std::string> origin;
@@ -24,6 +25,13 @@ inline constexpr const char* kCommandLine = "command line";
 
 // Sets `key` from a settings file's `value`; empty when that worked, else what is allowed.
 std::string set_setting(Settings& s, std::string_view key, std::string_view value, const std::string& where);
+
+// A yes-or-no key, which the command line takes as --KEY and --no-KEY.
+bool is_yes_no_key(std::string_view key);
+
+// Kiosk is full screen with Quit locked, whatever else says otherwise; call it once all
+// the settings are in.
+void settle_kiosk(Settings& s);
 
 // Applies the lines of a settings file's text; each line it cannot use adds one problem,
 // "FILE:LINE: why".

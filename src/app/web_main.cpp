@@ -9,6 +9,7 @@
 #include "pictures/image_picture.h"
 #include "pictures/own_pictures.h"
 #include "platform/unexpected_error.h"
+#include "platform/web/page_locks.h"
 #include "platform/web/web_backend.h"
 #include "services/machine.h"
 #include "workspace/program.h"
@@ -47,6 +48,8 @@ void queue_page_pictures() {
 }  // namespace
 
 int main() {
+  platform::set_locks(platform::web::page_locks());
+  platform::web::watch_modifiers();
   // The page's handlers keep calling in after the run, so the backend is never destroyed.
   static std::unique_ptr<platform::Backend> web = platform::make_web_backend();
   attach_backend(web.get());

@@ -4,7 +4,7 @@
 // square-wave tone generator. Three backends implement it: SDL (a window), headless (a
 // script on virtual time) and web (a page in the browser).
 //
-// Host conveniences (what the original program never had) cross the boundary in two
+// Host conveniences (what the original program never had) cross the boundary in three
 // places only, so that every backend offers them by the same means:
 // - Input::commands: undo and redo (Ctrl+Z; Ctrl+Y or Ctrl+Shift+Z). A backend reports
 //   them here and never as key texts, so they never reach the program's keyboard buffer.
@@ -14,6 +14,9 @@
 //   (Ctrl+S) is the backend's own business with what it shows (see picture_save.h), and
 //   so are touch, gamepads and the keyboard pointer, which only move the pointer and
 //   press its left button (a gamepad's B button is the space bar).
+// - The locks of host_locks.h, set once at the start, which the program (the Quit button)
+//   and the backends (closing the window, Ctrl+S) read alike; Input::modifiers tells the
+//   program whether Ctrl+Alt is held, and HostStatus::notice says that a Quit was locked.
 
 #include <cstdint>
 #include <string>
@@ -49,6 +52,7 @@ struct Input {
   int mouse_x = 0, mouse_y = 0;   // screen pixels, unclamped
   int buttons = 0;                // bit 0 left, bit 1 right, bit 2 middle; see press_latch.h
   std::vector<HostCommand> commands;  // oldest first
+  unsigned modifiers = 0;  // keys.h's KeyModifier bits held now: a locked Quit asks for Ctrl+Alt
 };
 
 struct Area {
@@ -63,6 +67,10 @@ struct HostStatus {
   Area picture_area;    // where that picture stands on the screen
   bool keys_free = false;  // the program reads no keys: arrows and Enter may steer the pointer
   std::string activity;    // what the program is doing ("title", "timer", ...): which keys it waits for
+  // Shown for a few seconds in place of the hint whenever `notices` counts one more (an
+  // action that is locked), so that trying again shows it again.
+  std::string notice;
+  unsigned notices = 0;
   bool operator==(const HostStatus&) const = default;
 };
 

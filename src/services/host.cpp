@@ -7,9 +7,15 @@
 namespace {
 platform::HostStatus status;
 std::deque<platform::HostCommand> commands;
+unsigned modifiers = 0;
+std::string notice;
+unsigned notices = 0;
 }  // namespace
 
-void set_host_status(const platform::HostStatus& s) {
+void set_host_status(const platform::HostStatus& asked) {
+  platform::HostStatus s = asked;
+  s.notice = notice;
+  s.notices = notices;
   if (s == status) return;
   status = s;
   if (status.picture.empty()) commands.clear();
@@ -34,7 +40,20 @@ std::optional<platform::HostCommand> take_host_command() {
   return c;
 }
 
+void host_modifiers_input(unsigned m) { modifiers = m; }
+
+bool host_allows(platform::HostAction action) {
+  if (platform::host_action_allowed(action, modifiers)) return true;
+  notice = platform::locked_notice(action);
+  ++notices;
+  set_host_status(status);
+  return false;
+}
+
 void reset_host() {
   status = {};
   commands.clear();
+  modifiers = 0;
+  notice.clear();
+  notices = 0;
 }

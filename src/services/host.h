@@ -4,6 +4,7 @@
 // reports, which are kept only while a picture is being coloured.
 #include <optional>
 
+#include "platform/host_locks.h"
 #include "platform/platform.h"
 
 // Passes the status on to the backend when it differs from the last one.
@@ -14,5 +15,11 @@ const platform::HostStatus& host_status();
 void host_commands_input(const std::vector<platform::HostCommand>& commands);
 // The oldest command not yet taken.
 std::optional<platform::HostCommand> take_host_command();
+
+// The modifiers held, taken in by every pump.
+void host_modifiers_input(unsigned modifiers);
+// Whether the locks let `action` go ahead with the modifiers held now; when they do not,
+// the host shows that it is locked.
+bool host_allows(platform::HostAction action);
 
 void reset_host();

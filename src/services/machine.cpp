@@ -47,5 +47,6 @@ void pump(int idle_wait_ms) {
   for (const std::string& k : in.keys) push_key(k);
   mouse_raw_input(in.mouse_x, in.mouse_y, in.buttons);
   host_commands_input(in.commands);
+  host_modifiers_input(in.modifiers);
   if (b.quit_requested()) throw ProgramExit{0};
 }

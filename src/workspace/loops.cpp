@@ -48,7 +48,8 @@ Outcome colouring_press(bool clear) {
       if (!clear_command()) return Outcome::Restart;
       end_step();
     } else if (within(x, 18, 62)) {
-      if (!quit_command()) return Outcome::Restart;
+      // A locked Quit is a press on nothing: no prompt, and the pass goes on.
+      if (host_allows(platform::HostAction::Quit) && !quit_command()) return Outcome::Restart;
     } else if (within(x, 228, 343)) {
       return new_picture_command() ? Outcome::ToChooser : Outcome::Restart;
     }
@@ -105,7 +106,7 @@ Loop chooser_loop() {
         }
       } else if (within(y, 309, 320)) {
         if (within(x, 18, 62)) {
-          quit_at_once();
+          if (host_allows(platform::HostAction::Quit)) quit_at_once();
         } else if (within(x, 437, 503)) {
           switch_page();
           continue;

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/compose.h"
+#include "platform/host_locks.h"
 #include "platform/picture_save.h"
 #include "platform/png_writer.h"
 #include "platform/printable_name.h"
@@ -67,7 +68,15 @@ void HeadlessBackend::run_due_commands() {
         if (c.text == "undo") commands_.push_back(HostCommand::Undo);
         if (c.text == "redo") commands_.push_back(HostCommand::Redo);
         // Where a window would save, and a run goes on whatever came of it.
-        if (c.text == "save" && !status_.picture.empty()) save_picture(shown_, status_);
+        if (c.text == "save" && !status_.picture.empty()) {
+          if (!host_action_allowed(HostAction::Save, modifiers_))
+            show_message(locked_notice(HostAction::Save));
+          else
+            show_message(save_picture(shown_, status_).message);
+        }
+        break;
+      case ScriptCommand::Kind::Hold:
+        modifiers_ = c.modifiers;
         break;
       case ScriptCommand::Kind::Screenshot: {
         if (!shown_.pixels) break;
@@ -89,7 +98,7 @@ void HeadlessBackend::run_due_commands() {
         if (dropped_) dropped_(c.text);
         break;
       case ScriptCommand::Kind::Hint:
-        std::printf("hint %s\n", status_.hint.c_str());
+        std::printf("hint %s\n", title_hint().c_str());
         std::fflush(stdout);
         break;
       case ScriptCommand::Kind::State:
@@ -99,6 +108,22 @@ void HeadlessBackend::run_due_commands() {
     }
   }
   if (has_script_ && next_ >= script_.commands.size() && elapsed() + 1e-9 >= script_.end) ended_ = true;
+}
+
+void HeadlessBackend::set_host_status(const HostStatus& s) {
+  if (s.notices != status_.notices && !s.notice.empty()) show_message(s.notice);
+  status_ = s;
+}
+
+// As long as the window's title shows it.
+void HeadlessBackend::show_message(const std::string& text) {
+  message_ = text;
+  message_until_ = elapsed() + 4;
+}
+
+const std::string& HeadlessBackend::title_hint() {
+  if (!message_.empty() && elapsed() >= message_until_) message_.clear();
+  return message_.empty() ? status_.hint : message_;
 }
 
 void HeadlessBackend::poll(Input& in, bool, int) {
@@ -111,6 +136,7 @@ void HeadlessBackend::poll(Input& in, bool, int) {
   in.mouse_x = mouse_x_;
   in.mouse_y = mouse_y_;
   in.buttons = buttons_.read(elapsed());
+  in.modifiers = modifiers_;
 }
 
 }  // namespace platform

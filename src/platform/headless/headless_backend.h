@@ -28,7 +28,7 @@ class HeadlessBackend : public Backend {
   ToneGenerator& tones() override { return tones_; }
   bool quit_requested() override { return ended_; }
   bool mouse_present() override { return true; }
-  void set_host_status(const HostStatus& s) override { status_ = s; }
+  void set_host_status(const HostStatus& s) override;
 
   // Lets virtual time pass (the scene tool uses this to let a tune finish).
   void advance(double seconds);
@@ -37,6 +37,9 @@ class HeadlessBackend : public Backend {
   const std::vector<int16_t>& played() const { return played_; }
   // What becomes of a file the script drops on the window, as in the window.
   void set_drop_handler(std::function<std::string(const std::string&)> f) { dropped_ = std::move(f); }
+  // What the window's title would show after the program's name: a message of the last
+  // four seconds (a locked action, what Ctrl+S did), else the hint.
+  const std::string& title_hint();
   // Supplies the fields of the `state` line after t=.
   void set_state_reporter(std::function<std::string()> f) { state_ = std::move(f); }
   // Problems met while running the script (a screenshot that could not be written).
@@ -46,6 +49,7 @@ class HeadlessBackend : public Backend {
 
  private:
   void step_ms();
+  void show_message(const std::string& text);
   void run_due_commands();
 
   double start_;
@@ -58,6 +62,9 @@ class HeadlessBackend : public Backend {
   std::vector<std::string> keys_;
   std::vector<HostCommand> commands_;
   HostStatus status_;
+  unsigned modifiers_ = 0;
+  std::string message_;
+  double message_until_ = 0;
   int mouse_x_ = 320, mouse_y_ = 175;
   PressLatch buttons_;
   Display shown_;

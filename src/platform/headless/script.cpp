@@ -163,6 +163,20 @@ std::string parse_keys(Builder& b, const Line& l) {
   return any ? "" : "key needs at least one key";
 }
 
+// Modifier keys held down from now on, none to let go: what a parent holds at Quit.
+std::string parse_hold(Builder& b, const Line& l) {
+  ScriptCommand c{};
+  c.kind = ScriptCommand::Kind::Hold;
+  for (const std::string& name : l.args) {
+    if (name == "ctrl") c.modifiers |= kCtrl;
+    else if (name == "alt") c.modifiers |= kAlt;
+    else if (name == "shift") c.modifiers |= kShift;
+    else return "hold takes ctrl, alt or shift, not '" + name + "'";
+  }
+  b.add(c);
+  return {};
+}
+
 std::string parse_type(Builder& b, const Line& l) {
   std::string text;
   if (!quoted(l.rest, text)) return "type needs a quoted text";
@@ -199,6 +213,7 @@ std::string parse_line(Builder& b, const Line& l) {
   }
   if (cmd == "move" || cmd == "click" || cmd == "press" || cmd == "release") return parse_pointer(b, l);
   if (cmd == "key") return parse_keys(b, l);
+  if (cmd == "hold") return parse_hold(b, l);
   if (cmd == "type") return parse_type(b, l);
   if (cmd == "drop") return parse_drop(b, l);
   if (cmd == "screenshot" || cmd == "dump" || cmd == "state" || cmd == "hint") return parse_output(b, l);

@@ -7,11 +7,12 @@
 namespace platform {
 
 struct ScriptCommand {
-  enum class Kind { Move, Press, Release, Key, Host, Screenshot, Dump, State, Hint, Drop };
+  enum class Kind { Move, Press, Release, Key, Host, Hold, Screenshot, Dump, State, Hint, Drop };
   Kind kind;
   double at = 0;            // seconds of virtual time after the start
   int x = 0, y = 0;         // Move
   int buttons = 0;          // Press
+  unsigned modifiers = 0;   // Hold: keys.h's KeyModifier bits held from now on
   std::string text;         // Key: the key text; Host: undo, redo or save; Screenshot, Dump, Drop: the file
   int line = 0;
 };

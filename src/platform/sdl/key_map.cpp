@@ -5,12 +5,9 @@
 #include "platform/cp437.h"
 
 namespace platform::sdl {
-namespace {
-
-std::string scan(int code) { return std::string(1, '\0') + static_cast<char>(code); }
 
 // AltGr arrives as right Alt (or Mode on some X11 layouts); its characters come as text.
-unsigned modifiers(Uint16 mod) {
+unsigned key_modifiers(Uint16 mod) {
   unsigned m = 0;
   if (mod & KMOD_SHIFT) m |= kShift;
   if (mod & KMOD_CTRL) m |= kCtrl;
@@ -19,6 +16,10 @@ unsigned modifiers(Uint16 mod) {
   if (mod & (KMOD_RALT | KMOD_MODE)) m |= kAltGr;
   return m;
 }
+
+namespace {
+
+std::string scan(int code) { return std::string(1, '\0') + static_cast<char>(code); }
 
 // Scan codes of the letter keys by position, A to Z.
 constexpr uint8_t kLetterScan[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
@@ -44,7 +45,7 @@ constexpr Named kNamed[] = {
 
 KeyPress key_press(const SDL_Keysym& key) {
   KeyPress k;
-  k.mods = modifiers(key.mod);
+  k.mods = key_modifiers(key.mod);
   const bool num_lock = key.mod & KMOD_NUM;
   for (const Named& n : kNamed) {
     if (key.sym == n.sym || (n.keypad != SDL_SCANCODE_UNKNOWN && key.scancode == n.keypad && !num_lock)) {
@@ -77,7 +78,7 @@ std::string key_down_text(const SDL_Keysym& key, bool caps_lock) {
 
 void text_input_keys(const char* utf8, Uint16 mod, bool caps_lock, bool& letter_from_key_down,
                      std::vector<std::string>& out) {
-  const unsigned mods = modifiers(mod);
+  const unsigned mods = key_modifiers(mod);
   // With Ctrl or Alt held the key-down already said what the key was.
   if ((mods & kAlt) || ((mods & kCtrl) && !(mods & kAltGr))) return;
   const auto* s = reinterpret_cast<const unsigned char*>(utf8);

@@ -15,6 +15,9 @@
 
 namespace platform::sdl {
 
+// SDL's modifier state as keys.h's KeyModifier bits.
+unsigned key_modifiers(Uint16 mod);
+
 // The key as keys.h names it; the keypad's cursor keys with NumLock off are the cursor block.
 KeyPress key_press(const SDL_Keysym& key);
 

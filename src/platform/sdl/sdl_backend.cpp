@@ -17,6 +17,7 @@
 #include "platform/compose.h"
 #include "platform/day_clock.h"
 #include "platform/frame_source.h"
+#include "platform/host_locks.h"
 #include "platform/picture_save.h"
 #include "platform/press_latch.h"
 #include "platform/sdl/audio_out.h"
@@ -39,7 +40,7 @@ using sdl::Geometry;
 // SDL has work that does not come through the display's socket (an input method's answers,
 // its own timers); let it run this often even when the display is quiet.
 constexpr auto kPumpInterval = std::chrono::milliseconds(20);
-// How long the title says what Ctrl+S did.
+// How long the title says what Ctrl+S did, or that an action is locked.
 constexpr auto kMessageTime = std::chrono::seconds(4);
 
 volatile std::sig_atomic_t g_stop_signal = 0;
@@ -77,6 +78,8 @@ class SdlBackend final : public Backend {
   void fit_decorated_window(const SDL_Rect& usable, int asked_scale);
   void install_stop_signals();
   void host_key(HostKey key, bool repeat, Input& in);
+  void close_asked();
+  void show_message(const std::string& text);
   void apply(const std::vector<sdl::PointerAction>& actions, Input& in);
   void update_title(Clock::time_point now);
 
@@ -180,6 +183,11 @@ bool SdlBackend::start_video(std::string* error) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   // A touch is taken as itself; the mouse events SDL would make of it would press twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  if (locks().kiosk) {
+    // A kiosk stays in front: it keeps Alt+Tab, and losing the focus does not hide it.
+    SDL_SetHint(SDL_HINT_ALLOW_ALT_TAB_WHILE_GRABBED, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  }
   // Without a display to talk to, say so in one line rather than after SDL's probes.
   const char* no_display = "no display found (is DISPLAY or WAYLAND_DISPLAY set?)";
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
@@ -220,6 +228,8 @@ bool SdlBackend::create_window(const SdlOptions& options) {
                              sdl::kUnitWidth * scale, sdl::kUnitHeight * scale, flags);
   if (!window_) return false;
   sdl::watch_window(window_);
+  // The desktop's own shortcuts (the system key, switching windows) come to a kiosk.
+  if (locks().kiosk) SDL_SetWindowKeyboardGrab(window_, SDL_TRUE);
   SDL_SetWindowMinimumSize(window_, sdl::kUnitWidth / 2, sdl::kUnitHeight / 2);
   if (know_desktop && !options.fullscreen) fit_decorated_window(usable, options.scale);
   return true;
@@ -306,6 +316,7 @@ void SdlBackend::poll(Input& in, bool caps_lock, int idle_wait_ms) {
   in.mouse_x = mouse_x_;
   in.mouse_y = mouse_y_;
   in.buttons = buttons_.read(seconds(Clock::now().time_since_epoch()));
+  in.modifiers = sdl::key_modifiers(SDL_GetModState());
 }
 
 // Seconds to wait for input now: see idle_pace.h.
@@ -358,7 +369,7 @@ void SdlBackend::handle(const SDL_Event& ev, Input& in, bool caps_lock) {
   }
   switch (ev.type) {
     case SDL_QUIT:
-      quit_ = true;
+      close_asked();
       break;
     case SDL_WINDOWEVENT:
       handle_window_event(ev.window);
@@ -420,7 +431,7 @@ void SdlBackend::key_down(const SDL_KeyboardEvent& key, Input& in, bool caps_loc
 void SdlBackend::handle_window_event(const SDL_WindowEvent& ev) {
   switch (ev.event) {
     case SDL_WINDOWEVENT_CLOSE:
-      quit_ = true;
+      close_asked();
       break;
     case SDL_WINDOWEVENT_ENTER:
     case SDL_WINDOWEVENT_LEAVE:
@@ -505,6 +516,7 @@ void SdlBackend::present(const Display& shown) {
 }
 
 void SdlBackend::set_host_status(const HostStatus& s) {
+  if (s.notices != status_.notices && !s.notice.empty()) show_message(s.notice);
   status_ = s;
   devices_.set_keys_free(s.keys_free);
   update_title(Clock::now());
@@ -515,16 +527,35 @@ void SdlBackend::host_key(HostKey key, bool repeat, Input& in) {
     case HostKey::Undo: in.commands.push_back(HostCommand::Undo); break;
     case HostKey::Redo: in.commands.push_back(HostCommand::Redo); break;
     case HostKey::FullScreen:
-      if (!repeat) toggle_fullscreen();
+      if (repeat) break;
+      if (host_action_allowed(HostAction::FullScreen, 0))
+        toggle_fullscreen();
+      else
+        show_message(locked_notice(HostAction::FullScreen));
       break;
     case HostKey::Save: {
       if (repeat || status_.picture.empty()) break;
-      message_ = save_picture(last_display_, status_).message;
-      message_until_ = Clock::now() + kMessageTime;
+      show_message(host_action_allowed(HostAction::Save, 0) ? save_picture(last_display_, status_).message
+                                                            : locked_notice(HostAction::Save));
       break;
     }
     case HostKey::None: break;
   }
+}
+
+// The window manager's close, or the last window gone: a locked Quit keeps the program
+// running unless Ctrl and Alt are held.
+void SdlBackend::close_asked() {
+  if (host_action_allowed(HostAction::Quit, sdl::key_modifiers(SDL_GetModState())))
+    quit_ = true;
+  else
+    show_message(locked_notice(HostAction::Quit));
+}
+
+void SdlBackend::show_message(const std::string& text) {
+  message_ = text;
+  message_until_ = Clock::now() + kMessageTime;
+  update_title(Clock::now());
 }
 
 void SdlBackend::apply(const std::vector<sdl::PointerAction>& actions, Input& in) {

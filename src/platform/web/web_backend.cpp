@@ -18,6 +18,7 @@
 #include "platform/press_latch.h"
 #include "platform/tone_generator.h"
 #include "platform/web/dom_keys.h"
+#include "platform/web/page_locks.h"
 
 // The page's side of the backend (web/page.js).
 EM_JS(void, js_present, (const uint8_t* rgba), {
@@ -70,9 +71,13 @@ class WebBackend final : public Backend {
   bool quit_requested() override { return false; }
   bool mouse_present() override { return true; }
   void set_host_status(const HostStatus& status) override {
+    const bool notice = status.notices != status_.notices && !status.notice.empty();
     status_ = status;
     steer_.set_keys_free(status.keys_free);
-    js_hint(status.hint.c_str(), status.activity.c_str());
+    if (notice)
+      show_message(status.notice);
+    else
+      js_hint((message_.empty() ? status.hint : message_).c_str(), status.activity.c_str());
   }
 
   // The page's event handlers.
@@ -91,8 +96,11 @@ class WebBackend final : public Backend {
   void host_key(HostKey key, bool repeat);
   void apply_steering();
   void save_picture();
+  void show_message(const std::string& text);
 
   HostStatus status_;
+  std::string message_;  // shown in place of the hint until message_until_
+  double message_until_ = 0;
   DayClock day_clock_;
   double last_clock_read_ = 0;
   bool caps_lock_ = true;
@@ -155,6 +163,18 @@ void WebBackend::poll(Input& in, bool caps_lock, int) {
   in.mouse_x = mouse_x_;
   in.mouse_y = mouse_y_;
   in.buttons = buttons_.read(now / 1000);
+  in.modifiers = web::held_modifiers();
+  if (!message_.empty() && now >= message_until_) {
+    message_.clear();
+    js_hint(status_.hint.c_str(), status_.activity.c_str());
+  }
+}
+
+// As long as the window's title shows it on the desktop.
+void WebBackend::show_message(const std::string& text) {
+  message_ = text;
+  message_until_ = emscripten_get_now() + 4000;
+  js_hint(text.c_str(), status_.activity.c_str());
 }
 
 // How long a poll that found nothing may sleep: until the clock's next tick while the
@@ -170,6 +190,7 @@ int WebBackend::idle_wait(double now) {
   }
   if (present_deferred_) wait = std::min(wait, next_present_ - now);
   if (steer_.moving()) wait = std::min(wait, kFrameMs);
+  if (!message_.empty()) wait = std::min(wait, message_until_ - now);
   return std::max(1, static_cast<int>(std::ceil(wait)));
 }
 
@@ -264,7 +285,11 @@ void WebBackend::host_key(HostKey key, bool repeat) {
     case HostKey::Undo: commands_.push_back(HostCommand::Undo); break;
     case HostKey::Redo: commands_.push_back(HostCommand::Redo); break;
     case HostKey::Save:
-      if (!repeat) save_picture();
+      if (repeat || status_.picture.empty()) break;
+      if (host_action_allowed(HostAction::Save, 0))
+        save_picture();
+      else
+        show_message(locked_notice(HostAction::Save));
       break;
     case HostKey::FullScreen:
     case HostKey::None: break;
