@@ -11,6 +11,7 @@
 
 #include "pictures/arriving_pictures.h"
 #include "pictures/own_pictures.h"
+#include "platform/host_locks.h"
 #include "services/host.h"
 #include "services/keyboard.h"
 #include "services/machine.h"
@@ -37,6 +38,7 @@ void reset_program_state() {
   take_arriving_pictures();  // those waiting, then gone with the rest
   forget_own_pictures();
   workspace() = WorkspaceState{};
+  platform::set_locks({});
 }
 
 namespace {

@@ -14,21 +14,6 @@ namespace {
 const std::string kPastTitle = "wait 4\nkey a\nwait 0.5\n";
 const std::string kOpenCar = "move 340 80\npress\nwait 0.001\nrelease\nwait 0.3\n";
 
-// An environment variable set for one test and put back after it.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) had_ = true, old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() { had_ ? setenv(name_, old_.c_str(), 1) : unsetenv(name_); }
-
- private:
-  const char* name_;
-  bool had_ = false;
-  std::string old_;
-};
-
 std::string field(const std::string& state, const std::string& name) {
   size_t at = state.find(" " + name + "=");
   if (at == std::string::npos) return "";
@@ -42,7 +27,9 @@ RunResult run_with_settings(const std::string& name, const std::string& settings
   const std::string home = temp_path(name + "-home");
   std::filesystem::create_directories(home + "/.config/tintavel");
   std::ofstream(home + "/.config/tintavel/tintavel.conf") << settings;
-  ScopedEnv h("HOME", home), c("XDG_CONFIG_HOME", home + "/.config"), d("XDG_DATA_HOME", home + "/data");
+  setenv("HOME", home.c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
+  setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
   return run_headless(name, script, options);
 }
 

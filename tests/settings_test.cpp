@@ -33,25 +33,10 @@ std::string summary(const Settings& s) {
   return out;
 }
 
-// An environment variable set for one test and put back after it.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) had_ = true, old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() { had_ ? setenv(name_, old_.c_str(), 1) : unsetenv(name_); }
-
- private:
-  const char* name_;
-  bool had_ = false;
-  std::string old_;
-};
-
 TEST(SettingsFile, EachLineSetsItsKeyAndALineThatCannotBeUsedIsNamedWhileTheRestApplies) {
   const std::string dir = temp_path("settings-pictures");
   std::filesystem::create_directories(dir + "/a#1");
-  ScopedEnv home("HOME", dir);
+  setenv("HOME", dir.c_str(), 1);
   struct Case {
     const char* name;
     std::string text;
@@ -113,7 +98,8 @@ TEST(SettingsFile, TheUsersFileOverridesTheMachinesAndTheCommandLineOverridesBot
   const std::string machine = root + "/machine.conf", user = root + "/config/tintavel/tintavel.conf";
   std::ofstream(machine) << "fullscreen = yes\nscale = 2\nmute = yes\nkeyboard-pointer = yes\nlock-save = yes\n";
   std::ofstream(user) << "# mine\nscale = 3\nmute = no\npictures = " << pictures << "\nvolume = 11\n";
-  ScopedEnv m("TINTAVEL_MACHINE_SETTINGS", machine), c("XDG_CONFIG_HOME", root + "/config");
+  setenv("TINTAVEL_MACHINE_SETTINGS", machine.c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
 
   RunResult r = run_headless("settings-order", "", "--settings --no-keyboard-pointer --scale 5");
   EXPECT_EQ(r.status, 0);
@@ -153,7 +139,8 @@ TEST(SettingsFile, AFoldersSettingShowsItsPicturesOnPageThree) {
   std::filesystem::create_directories(pictures);
   std::ofstream(pictures + "/box.tvpic") << "title Box\nbox 100,80 400,250 7\n";
   std::ofstream(root + "/config/tintavel/tintavel.conf") << "pictures = " << pictures << "\n";
-  ScopedEnv c("XDG_CONFIG_HOME", root + "/config"), d("XDG_DATA_HOME", root + "/data");
+  setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
+  setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
   const std::string page = "click 470 315\nwait 0.8\n";
   RunResult r = run_headless("settings-run", "wait 4\nkey a\nwait 0.5\n" + page + page + "state\n");
   ASSERT_EQ(r.status, 0) << r.err;

@@ -29,6 +29,7 @@
 #include "workspace/program.h"
 #include "workspace/workspace_state.h"
 #include "test_support.h"
+#include "x_close.h"
 
 namespace {
 
@@ -103,8 +104,9 @@ class Window : public ::testing::Test {
     if (xvfb_ > 0) kill(xvfb_, SIGTERM), waitpid(xvfb_, nullptr, 0);
   }
 
-  // `errors`: a file for the program's standard error, or empty to share ours.
-  void start_program(const std::string& errors = "") {
+  // `errors`: a file for the program's standard error, or empty to share ours; `option`:
+  // one more on its command line.
+  void start_program(const std::string& errors = "", const char* option = nullptr) {
     program_ = fork();
     if (program_ == 0) {
       if (!errors.empty()) {
@@ -114,7 +116,7 @@ class Window : public ::testing::Test {
       setenv("DISPLAY", display_.c_str(), 1);
       setenv("SDL_AUDIODRIVER", "dummy", 1);
       setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // the X and D-Bus libraries keep what they allocate
-      execl(TINTAVEL_BIN, TINTAVEL_BIN, "--scale", "1", static_cast<char*>(nullptr));
+      execl(TINTAVEL_BIN, TINTAVEL_BIN, "--scale", "1", option, static_cast<char*>(nullptr));
       _exit(127);
     }
     for (int i = 0; i < 100 && window_.empty(); ++i) {
@@ -251,6 +253,36 @@ TEST_F(Window, QuickClicksOnCrayonsAllPick) {
     if (shown(s, 250, 140) == shown(palette, cx, 75)) ++picked;
   }
   EXPECT_EQ(picked, static_cast<int>(std::size(crayons)));
+}
+
+// Quit locked: neither the window manager's close nor the Quit button ends the program, and
+// the title says why; with Ctrl+Alt held the close does.
+TEST_F(Window, ALockedQuitKeepsTheWindowUntilCtrlAltIsHeldWhileClosing) {
+  start_program("", "--lock-quit");
+  ASSERT_GT(width_, 0);
+  pause_for(4);
+  x("key --window " + window_ + " space");
+  pause_for(1.5);
+  auto running = [&] { return waitpid(program_, nullptr, WNOHANG) == 0; };
+
+  ASSERT_TRUE(ask_window_to_close(display_, std::stoul(window_)));
+  pause_for(1);
+  EXPECT_TRUE(running()) << "closing ended a locked program";
+  EXPECT_EQ(x("getwindowname " + window_), "TINTAVEL - Quit is locked\n");
+  click(40, 315);  // Quit in the chooser, which would end at once
+  pause_for(1);
+  EXPECT_TRUE(running()) << "the Quit button ended a locked program";
+
+  x("keydown --window " + window_ + " ctrl+alt");
+  pause_for(0.3);
+  ASSERT_TRUE(ask_window_to_close(display_, std::stoul(window_)));
+  int status = -1;
+  for (int i = 0; i < 50 && program_ > 0; ++i) {
+    pause_for(0.1);
+    if (waitpid(program_, &status, WNOHANG) == program_) program_ = -1;
+  }
+  ASSERT_EQ(program_, -1) << "Ctrl+Alt and closing did not end it";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 // The program on the real window in this process, with each poll first taking the next
