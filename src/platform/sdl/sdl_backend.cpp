@@ -8,9 +8,6 @@
 #include <cctype>
 #include <cmath>
 #include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 #include <poll.h>
 
@@ -28,6 +25,7 @@
 #include "platform/sdl/pointer_devices.h"
 #include "platform/sdl/quiet_stderr.h"
 #include "platform/sdl/window_canvas.h"
+#include "platform/sdl/window_open.h"
 #include "platform/sdl/window_watch.h"
 #include "platform/tone_generator.h"
 
@@ -73,9 +71,6 @@ class SdlBackend final : public Backend {
   void press(Uint8 sdl_button, bool down);
   void set_mouse(int wx, int wy) { sdl::window_to_screen(canvas_.geometry(), wx, wy, mouse_x_, mouse_y_); }
   void toggle_fullscreen();
-  bool start_video(std::string* error);
-  bool create_window(const SdlOptions& options);
-  void fit_decorated_window(const SDL_Rect& usable, int asked_scale);
   void install_stop_signals();
   void host_key(HostKey key, bool repeat, Input& in);
   void close_asked();
@@ -144,8 +139,13 @@ bool SdlBackend::open(const SdlOptions& options, std::string* error) {
     if (error) *error = std::string(what) + ": " + SDL_GetError();
     return false;
   };
-  if (!start_video(error)) return false;
-  if (!create_window(options)) return fail("cannot open a window");
+  sdl_started_ = sdl::start_video(error);
+  if (!sdl_started_) return false;
+  window_ = sdl::open_window(options.fullscreen, options.scale);
+  if (!window_) return fail("cannot open a window");
+  sdl::watch_window(window_);
+  // The desktop's own shortcuts (the system key, switching windows) come to a kiosk.
+  if (locks().kiosk) SDL_SetWindowKeyboardGrab(window_, SDL_TRUE);
   if (const char* failed = canvas_.open(window_)) return fail(failed);
 
   SDL_DisplayMode mode;
@@ -175,66 +175,6 @@ bool SdlBackend::open(const SdlOptions& options, std::string* error) {
   return true;
 }
 
-bool SdlBackend::start_video(std::string* error) {
-  // Our own handlers end the run from wherever it is, not only from the event loop.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  // A colouring program waiting for a click should not keep the desktop awake.
-  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  // A touch is taken as itself; the mouse events SDL would make of it would press twice.
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  if (locks().kiosk) {
-    // A kiosk stays in front: it keeps Alt+Tab, and losing the focus does not hide it.
-    SDL_SetHint(SDL_HINT_ALLOW_ALT_TAB_WHILE_GRABBED, "0");
-    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-  }
-  // Without a display to talk to, say so in one line rather than after SDL's probes.
-  const char* no_display = "no display found (is DISPLAY or WAYLAND_DISPLAY set?)";
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-    if (error) *error = no_display;
-    return false;
-  }
-  // Failures come back through SDL_GetError; the libraries' own warnings stay off the terminal.
-  int started;
-  {
-    sdl::QuietStderr quiet;
-    started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-  }
-  if (started != 0) {
-    if (error) *error = std::string("no display: ") + SDL_GetError();
-    return false;
-  }
-  sdl_started_ = true;
-  // With no display SDL falls back to drivers that show nothing; only take them on request.
-  const char* video = SDL_GetCurrentVideoDriver();
-  bool invisible = video && (std::strcmp(video, "offscreen") == 0 || std::strcmp(video, "dummy") == 0);
-  if (invisible && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-    const char* x = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if (error) *error = x ? std::string("cannot open display ") + x
-                        : wayland ? std::string("cannot open Wayland display ") + wayland : no_display;
-    return false;
-  }
-  return true;
-}
-
-bool SdlBackend::create_window(const SdlOptions& options) {
-  SDL_Rect usable{0, 0, sdl::kUnitWidth, sdl::kUnitHeight};
-  bool know_desktop = SDL_GetDisplayUsableBounds(0, &usable) == 0;
-  int scale = options.scale > 0 ? options.scale : sdl::default_scale(usable.w, usable.h);
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow("TINTAVEL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             sdl::kUnitWidth * scale, sdl::kUnitHeight * scale, flags);
-  if (!window_) return false;
-  sdl::watch_window(window_);
-  // The desktop's own shortcuts (the system key, switching windows) come to a kiosk.
-  if (locks().kiosk) SDL_SetWindowKeyboardGrab(window_, SDL_TRUE);
-  SDL_SetWindowMinimumSize(window_, sdl::kUnitWidth / 2, sdl::kUnitHeight / 2);
-  if (know_desktop && !options.fullscreen) fit_decorated_window(usable, options.scale);
-  return true;
-}
-
 void SdlBackend::install_stop_signals() {
   struct sigaction sa {};
   sa.sa_handler = on_stop_signal;
@@ -242,43 +182,6 @@ void SdlBackend::install_stop_signals() {
   sigaction(SIGINT, &sa, &old_int_);
   sigaction(SIGTERM, &sa, &old_term_);
   signals_installed_ = true;
-}
-
-// The title bar is known only once the window manager has taken the window; with it the
-// chosen size may no longer fit, or the window may hang off the desktop. Thin side
-// borders may go off the edge: a 1280x960 window on a 1280-wide screen is what one wants.
-void SdlBackend::fit_decorated_window(const SDL_Rect& usable, int asked_scale) {
-  SDL_PumpEvents();
-  int top = 0, left = 0, bottom = 0, right = 0;
-  // Without a window manager there are no decorations.
-  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
-  int w = 0, h = 0;
-  SDL_GetWindowSize(window_, &w, &h);
-  if (asked_scale <= 0) {
-    int scale = sdl::default_scale(usable.w, usable.h, 0, top + bottom);
-    if (scale * sdl::kUnitWidth < w) {
-      w = scale * sdl::kUnitWidth;
-      h = scale * sdl::kUnitHeight;
-      SDL_SetWindowSize(window_, w, h);
-    }
-  } else {
-    sdl::Size fit = sdl::clamp_window(w, h, usable.w, usable.h, top + bottom);
-    if (fit.w != w || fit.h != h) {
-      w = fit.w;
-      h = fit.h;
-      SDL_SetWindowSize(window_, w, h);
-      std::fprintf(stderr, "tintavel: --scale %d is larger than the desktop; the window is %dx%d\n",
-                   asked_scale, w, h);
-    }
-  }
-  int x = 0, y = 0;
-  SDL_GetWindowPosition(window_, &x, &y);
-  bool inside = x >= usable.x && x + w <= usable.x + usable.w && y - top >= usable.y &&
-                y + h + bottom <= usable.y + usable.h;
-  if (!inside) {
-    SDL_SetWindowPosition(window_, usable.x + std::max(0, usable.w - w) / 2,
-                          usable.y + top + std::max(0, usable.h - (h + top + bottom)) / 2);
-  }
 }
 
 void SdlBackend::poll(Input& in, bool caps_lock, int idle_wait_ms) {
