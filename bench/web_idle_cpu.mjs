@@ -3,7 +3,9 @@
 // while the title's shimmer and the screen saver animate and while the chooser and the
 // colouring loop wait for input.
 //   node bench/web_idle_cpu.mjs [WEB_DIR] [SECONDS]     (defaults: build-web/site, 10)
-// Targets, whole browser: under 0.5% while waiting, under 2% while animating.
+// Targets, whole browser: under 0.5% while waiting, under 2% while animating. For scale,
+// the same browser with an empty page is measured first; a waiting state is measured once
+// it has settled (the browser itself stays busy for a few seconds after a click).
 import { readFileSync, readdirSync } from 'node:fs';
 import { start, open, pagePoint } from '../tests/web/browser.mjs';
 
@@ -55,8 +57,13 @@ async function measure(browserPid) {
 
 const { browser, url, close } = await start(dir);
 try {
-  const { page } = await open(browser, url);
   const pid = browser.process().pid;
+  const blank = await browser.newPage();
+  await blank.goto('about:blank');
+  await sleep(2000);
+  console.log(`an empty page:     ${await measure(pid)}`);
+  await blank.close();
+  const { page } = await open(browser, url);
   const at = (x, y) => pagePoint(page, x, y);
   const click = async (x, y) => { await page.mouse.click(...(await at(x, y)), { delay: 60 }); await sleep(1500); };
   await sleep(4500);  // into the shimmer, which waits for a key
@@ -64,11 +71,11 @@ try {
   const blue = () => page.evaluate(() =>
     document.getElementById('screen').getContext('2d').getImageData(300, 345, 1, 1).data[2] === 170);
   while (!(await blue())) { await page.keyboard.press('Escape'); await sleep(300); }
-  await sleep(2000);
+  await sleep(5000);
   console.log(`chooser waiting:   ${await measure(pid)}   (target: whole browser under 0.5%)`);
   await click(340, 80);  // the car
   await page.mouse.move(...(await at(600, 320)));
-  await sleep(1000);
+  await sleep(5000);
   console.log(`colouring waiting: ${await measure(pid)}   (target: whole browser under 0.5%)`);
   await click(12, 12);   // the saver box
   await sleep(1000);

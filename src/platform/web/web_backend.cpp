@@ -21,8 +21,9 @@
 #include "platform/web/page_locks.h"
 
 // The page's side of the backend (web/page.js).
-EM_JS(void, js_present, (const uint8_t* rgba), {
-  Module.page.present(HEAPU8.subarray(rgba, rgba + 640 * 350 * 4));
+// Only the rectangle from (x, y), w by h, is new: a canvas redraws and uploads no more.
+EM_JS(void, js_present, (const uint8_t* rgba, int x, int y, int w, int h), {
+  Module.page.present(HEAPU8.subarray(rgba, rgba + 640 * 350 * 4), x, y, w, h);
 });
 EM_ASYNC_JS(void, js_wait, (int ms), { await Module.page.wait(ms); });
 EM_JS(void, js_want_audio, (int on), { Module.page.wantAudio(!!on); });
@@ -121,7 +122,8 @@ class WebBackend final : public Backend {
   Display last_display_;  // what the program shows now, whether or not it was presented yet
   FrameSource source_;
   std::array<uint8_t, kWidth * kHeight> frame_{};
-  std::vector<uint32_t> rgba_ = std::vector<uint32_t>(kWidth * kHeight);
+  std::vector<uint32_t> rgba_ = std::vector<uint32_t>(kWidth * kHeight);  // what the canvas shows
+  bool presented_any_ = false;
   double next_present_ = 0;
   bool present_deferred_ = false;
 
@@ -251,8 +253,23 @@ void WebBackend::present(const Display& d) {
     // The canvas wants R, G, B, A in memory order.
     lut[i] = 0xFF000000u | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
   }
-  for (int i = 0; i < kWidth * kHeight; ++i) rgba_[i] = lut[frame_[i] & 15];
-  js_present(reinterpret_cast<const uint8_t*>(rgba_.data()));
+  int left = kWidth, right = -1, top = kHeight, bottom = -1;
+  for (int y = 0; y < kHeight; ++y) {
+    uint32_t* row = &rgba_[static_cast<size_t>(y) * kWidth];
+    const uint8_t* from = &frame_[static_cast<size_t>(y) * kWidth];
+    for (int x = 0; x < kWidth; ++x) {
+      uint32_t v = lut[from[x] & 15];
+      if (v == row[x] && presented_any_) continue;
+      row[x] = v;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  presented_any_ = true;
+  if (right >= 0)
+    js_present(reinterpret_cast<const uint8_t*>(rgba_.data()), left, top, right - left + 1, bottom - top + 1);
 }
 
 int WebBackend::key(const char* key, unsigned modifiers, bool repeat) {
