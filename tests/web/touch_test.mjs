@@ -61,15 +61,8 @@ async function checkSizes(page, where) {
   }
 }
 
-async function session(size) {
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  await page.setViewport({ ...size, hasTouch: true, isMobile: true });
-  const errors = [], warnings = [];
-  page.on('pageerror', (e) => errors.push(e.message));
-  watchConsole(page, warnings);
-  const where = `${size.width}x${size.height}`;
-
+// A finger on `page`: taps on the page, on screen pixels and on controls by their label.
+function finger(page, where) {
   // A child's tap lasts about a tenth of a second.
   const tap = async (x, y) => {
     await page.touchscreen.touchStart(x, y);
@@ -84,6 +77,25 @@ async function session(size) {
   };
   const activity = () => page.evaluate(() => Module.page.activity);
   const waitFor = (what) => until(`${where}: the ${what}`, async () => (await activity()) === what || `still ${await activity()}`);
+  // Each tap cuts a pause of the title short; the last ends its wait for a key.
+  const pastTitle = () => until(`${where}: the chooser after the title`, async () => {
+    if ((await activity()) === 'chooser') return true;
+    await tapScreen(300, 200);
+    await sleep(300);
+    return 'the title is still showing';
+  }, 20000);
+  return { tap, tapScreen, tapControl, activity, waitFor, pastTitle };
+}
+
+async function session(size) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ ...size, hasTouch: true, isMobile: true });
+  const errors = [], warnings = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  watchConsole(page, warnings);
+  const where = `${size.width}x${size.height}`;
+  const { tap, tapScreen, tapControl, activity, waitFor, pastTitle } = finger(page, where);
   const settled = async (what, expected, top, bottom, left, right) => {
     await tapScreen(...kPark);
     await until(`${where}: ${what} as the headless runner has it`,
@@ -99,14 +111,8 @@ async function session(size) {
   const screen = await page.$eval('#screen', (e) => e.getBoundingClientRect().width);
   assert.ok(screen >= 0.45 * Math.min(size.width, size.height * 4 / 3), `${where}: the screen is ${screen} px wide`);
 
-  // The title, by taps on the screen (each cuts a pause short, the last ends the wait for a
-  // key); the timer at 45 minutes on the number pad.
-  await until(`${where}: the chooser after the title`, async () => {
-    if ((await activity()) === 'chooser') return true;
-    await tapScreen(300, 200);
-    await sleep(300);
-    return 'the title is still showing';
-  }, 20000);
+  // The title, by taps on the screen; the timer at 45 minutes on the number pad.
+  await pastTitle();
   assert.equal(await page.$eval('#status', (e) => e.textContent), 'Tap a picture');
   await checkSizes(page, `${where}, chooser`);
   await tapControl('Timer');
@@ -179,3 +185,53 @@ async function session(size) {
 
 for (const size of [{ width: 1024, height: 768 }, { width: 768, height: 1024 }, { width: 390, height: 844 }, { width: 844, height: 390 }])
   test(`by finger alone at ${size.width}x${size.height}`, () => session(size));
+
+// The help closes with Escape, its Close button or a tap beside it, and the tap that closes
+// it fills nothing in the picture beside it.
+test('the help closes three ways, and the tap beside it reaches nothing underneath', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1024, height: 768, hasTouch: true, isMobile: true });
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  const where = '1024x768';
+  const { tap, tapScreen, tapControl, waitFor, pastTitle } = finger(page, where);
+  await page.goto(url);
+  await page.waitForFunction(() => Module.page && Module.page.frames > 0, { timeout: 10000 });
+  await pastTitle();
+  await tapScreen(...kCar);
+  await waitFor('colouring');
+  await tapScreen(...kPark);
+  await sleep(300);
+  const before = await canvasRgb(page);
+  const helpOpen = () => page.$eval('#help', (h) => h.open);
+  const opened = async () => {
+    await tapControl('?');
+    await until(`${where}: the help open`, async () => (await helpOpen()) || 'closed');
+    await checkSizes(page, `${where}, help`);
+  };
+
+  await opened();
+  // Beside the help, on the picture: the tap closes the help and fills nothing.
+  const [x, y, screenX] = await page.evaluate(() => {
+    const h = document.getElementById('help').getBoundingClientRect(), s = document.getElementById('screen').getBoundingClientRect();
+    const x = (s.left + h.left) / 2;
+    return [x, s.top + s.height / 2, (x - s.left) * 640 / s.width];
+  });
+  assert.ok(screenX > 20 && screenX < 490, `the tap beside the help at screen x ${screenX} would not fill`);
+  await tap(x, y);
+  await until(`${where}: the help closed by a tap beside it`, async () => !(await helpOpen()) || 'still open');
+  await sleep(800);
+  assert.equal(differences(await canvasRgb(page), before), true, 'the tap beside the help filled');
+
+  await opened();
+  await tapControl('Close');
+  await until(`${where}: the help closed by its button`, async () => !(await helpOpen()) || 'still open');
+  await opened();
+  await page.keyboard.press('Escape');
+  await until(`${where}: the help closed by Escape`, async () => !(await helpOpen()) || 'still open');
+  // Escape went to the help, not to the program.
+  assert.equal(await page.evaluate(() => Module.page.activity), 'colouring');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
