@@ -131,9 +131,11 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   // ?keyboard-pointer: the arrows and Enter steer the pointer where the program reads no keys.
   page.keyboardPointer = new URLSearchParams(location.search).has('keyboard-pointer');
 
-  page.present = (rgba) => {
-    image.data.set(rgba);
-    context.putImageData(image, 0, 0);
+  // The frame's RGBA pixels, of which only the rectangle at (x, y), w by h, changed.
+  page.present = (rgba, x = 0, y = 0, w = W, h = H) => {
+    if (w === W) image.data.set(rgba.subarray(4 * y * W, 4 * (y + h) * W), 4 * y * W);
+    else for (let row = y; row < y + h; row++) image.data.set(rgba.subarray(4 * (row * W + x), 4 * (row * W + x + w)), 4 * (row * W + x));
+    context.putImageData(image, 0, 0, x, y, w, h);
     if (page.frames++ === 0) {
       page.firstFrameMs = performance.now();
       document.getElementById('loading').hidden = true;
@@ -348,15 +350,16 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   Module.onAbort = stopped;
   window.addEventListener('error', (ev) => stopped(ev.message));
   // The program's own loading leaves a failed download unreported; this one says so, and
-  // still loads from a server that gives .wasm files the wrong type.
+  // still loads from a server that gives .wasm files the wrong type. The page began
+  // compiling it early (index.html).
   Module.instantiateWasm = (imports, receive) => {
     const file = 'tintavel.wasm';
     const whole = () => fetch(file)
       .then((r) => { if (!r.ok) throw new Error(`${file}: ${r.status} ${r.statusText}`); return r.arrayBuffer(); })
-      .then((bytes) => WebAssembly.instantiate(bytes, imports));
-    const loading = WebAssembly.instantiateStreaming
-      ? WebAssembly.instantiateStreaming(fetch(file), imports).catch(whole) : whole();
-    loading.then((r) => receive(r.instance, r.module), (e) => stopped(`cannot load ${file} (${e.message})`));
+      .then((bytes) => WebAssembly.compile(bytes));
+    const compiled = window.tintavelWasm ? window.tintavelWasm.catch(whole) : whole();
+    compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+      .catch((e) => stopped(`cannot load ${file} (${e.message})`));
     return {};
   };
   Module.printErr = (text) => console.error(text);
