@@ -63,7 +63,8 @@ test('in Firefox a colouring and a drawing come out as the headless runner has t
       await page.mouse.up();
       if (!s.then) await sleep(700);
     }
-    if (s.keys) for (const [k, n] of s.keys) for (let i = 0; i < n; i++) await page.keyboard.press(k, { delay: 10 });
+    // As the runner does, a pause after each key: the keyboard buffer holds only fifteen.
+    if (s.keys) for (const [k, n] of s.keys) for (let i = 0; i < n; i++) { await page.keyboard.press(k, { delay: 10 }); await sleep(50); }
     if (s.type) await page.keyboard.type(s.type);
     if (s.then) {
       await until(`${s.then} after ${s.click || s.type}`, async () =>

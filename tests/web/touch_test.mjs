@@ -63,11 +63,14 @@ async function checkSizes(page, where) {
 
 // A finger on `page`: taps on the page, on screen pixels and on controls by their label.
 function finger(page, where) {
-  // A child's tap lasts about a tenth of a second.
+  // A child's tap lasts about a tenth of a second, and the finger takes a moment to reach
+  // the next place: the program reads where the pointer is when it sees a press, not where
+  // it was pressed.
   const tap = async (x, y) => {
     await page.touchscreen.touchStart(x, y);
     await sleep(100);
     await page.touchscreen.touchEnd();
+    await sleep(150);
   };
   const tapScreen = async (x, y) => tap(...(await pagePoint(page, x, y)));
   const tapControl = async (label) => {
