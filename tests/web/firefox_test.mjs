@@ -10,7 +10,7 @@ import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { start, open, pagePoint, sleep, dumpToRgb, canvasRgb, until, differences, leaveTitle } from './browser.mjs';
+import { start, open, pagePoint, sleep, dumpToRgb, canvasRgb, pixel, until, differences, leaveTitle } from './browser.mjs';
 
 const webDir = process.env.WEB_DIR;
 const runner = process.env.TINTAVEL_BIN;
@@ -28,6 +28,8 @@ const steps = [
   { click: [522, 75] }, { click: [150, 100] },
   { dump: 'sheet' },
 ];
+const kPenStart = [320, 175];
+const kPenStep = { ArrowRight: [1, 0], ArrowLeft: [-1, 0], ArrowDown: [0, 1], ArrowUp: [0, -1] };
 const scriptKey = { ArrowRight: 'right', ArrowLeft: 'left', ArrowDown: 'down', ArrowUp: 'up' };
 
 let tmp, browser, url, close;
@@ -63,8 +65,19 @@ test('in Firefox a colouring and a drawing come out as the headless runner has t
       await page.mouse.up();
       if (!s.then) await sleep(700);
     }
-    // As the runner does, a pause after each key: the keyboard buffer holds only fifteen.
-    if (s.keys) for (const [k, n] of s.keys) for (let i = 0; i < n; i++) { await page.keyboard.press(k, { delay: 10 }); await sleep(50); }
+    // The keyboard buffer holds only fifteen keys: a few at a time, each batch waited for
+    // until the pen's line reaches where it leads.
+    if (s.keys) {
+      let [x, y] = kPenStart;
+      for (const [k, n] of s.keys)
+        for (let i = 0; i < n; i++) {
+          await page.keyboard.press(k, { delay: 10 });
+          x += kPenStep[k][0];
+          y += kPenStep[k][1];
+          if (i % 5 === 4 || i === n - 1)
+            await until(`the pen at ${x},${y}`, async () => (await pixel(page, x, y)) === 0xaaaaaa || 'not drawn yet');
+        }
+    }
     if (s.type) await page.keyboard.type(s.type);
     if (s.then) {
       await until(`${s.then} after ${s.click || s.type}`, async () =>
