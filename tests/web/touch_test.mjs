@@ -238,3 +238,24 @@ test('the help closes three ways, and the tap beside it reaches nothing undernea
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+// Two taps that reach the page before the program looks again, a crayon's and the picture's:
+// each is seen where it was made, so the fill has the crayon's paint.
+test('a tap right after another is seen in its own place', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1024, height: 768, hasTouch: true, isMobile: true });
+  const { tapScreen, waitFor, pastTitle } = finger(page, '1024x768');
+  await page.goto(url);
+  await page.waitForFunction(() => Module.page && Module.page.frames > 0, { timeout: 10000 });
+  await pastTitle();
+  await tapScreen(...kCar);
+  await waitFor('colouring');
+  await page.evaluate(([crayon, fill]) => {
+    for (const [x, y] of [crayon, fill]) { Module.page.press(x, y, true); Module.page.press(x, y, false); }
+  }, [kCrayon.at, kFill]);
+  await sleep(500);
+  await tapScreen(...kPark);
+  await until('the fill as the headless runner has it', async () => differences(await canvasRgb(page), frames.filled));
+  await context.close();
+});

@@ -113,6 +113,12 @@ class WebBackend final : public Backend {
   double last_yield_ = 0;
   int mouse_x_ = kWidth / 2, mouse_y_ = kHeight / 2;
   PressLatch buttons_;
+  struct Later {
+    bool button;  // else a pointer move
+    int a, b;     // x and y, or the button's bit and 1 for down
+  };
+  std::vector<Later> later_;  // input that waits for a quick press to be seen
+  void catch_up();
 
   const bool keyboard_pointer_;
   PointerSteer steer_;
@@ -146,7 +152,7 @@ void WebBackend::poll(Input& in, bool caps_lock, int) {
   double now = emscripten_get_now();
   // Right after input the program needs a few passes to answer it: sleep only when neither
   // this poll nor the one before has brought any.
-  if (!input_since_poll_ && !last_poll_brought_ && !buttons_.holding()) {
+  if (!input_since_poll_ && !last_poll_brought_ && !buttons_.holding() && later_.empty()) {
     js_wait(idle_wait(now));
     last_yield_ = emscripten_get_now();
   } else if (now - last_yield_ > kMaxBusyMs) {
@@ -162,6 +168,7 @@ void WebBackend::poll(Input& in, bool caps_lock, int) {
   keys_.clear();
   in.commands.insert(in.commands.end(), commands_.begin(), commands_.end());
   commands_.clear();
+  catch_up();
   in.mouse_x = mouse_x_;
   in.mouse_y = mouse_y_;
   in.buttons = buttons_.read(now / 1000);
@@ -355,21 +362,50 @@ void WebBackend::save_picture() {
   js_save(rgba.data(), img.width, img.height, name.c_str());
 }
 
+// While a quick press is held for the program to see, what comes after it waits: the
+// program reads where the pointer is when it sees a press, and a tap on another place right
+// after would otherwise take the first one's place.
 void WebBackend::pointer(int x, int y) {
+  input_since_poll_ = true;
+  if (buttons_.holding() || !later_.empty()) {
+    if (!later_.empty() && !later_.back().button) later_.back() = {false, x, y};
+    else later_.push_back({false, x, y});
+    return;
+  }
   mouse_x_ = x;
   mouse_y_ = y;
-  input_since_poll_ = true;
 }
 
 void WebBackend::button(int bit, bool down) {
-  buttons_.press(bit, down, emscripten_get_now() / 1000);
   input_since_poll_ = true;
+  if (buttons_.holding() || !later_.empty()) {
+    later_.push_back({true, bit, down ? 1 : 0});
+    return;
+  }
+  buttons_.press(bit, down, emscripten_get_now() / 1000);
+}
+
+void WebBackend::catch_up() {
+  size_t done = 0;
+  for (; done < later_.size() && !buttons_.holding(); ++done) {
+    const Later& e = later_[done];
+    if (e.button) {
+      buttons_.press(e.a, e.b != 0, emscripten_get_now() / 1000);
+    } else {
+      mouse_x_ = e.a;
+      mouse_y_ = e.b;
+    }
+  }
+  later_.erase(later_.begin(), later_.begin() + static_cast<std::ptrdiff_t>(done));
 }
 
 // A release that happens outside the page never reaches us.
 void WebBackend::release_buttons() {
   steer_.keys_released(actions_);
   actions_.clear();
+  for (const Later& e : later_)
+    if (!e.button) mouse_x_ = e.a, mouse_y_ = e.b;
+  later_.clear();
   buttons_.release_all(emscripten_get_now() / 1000);
   input_since_poll_ = true;
 }
