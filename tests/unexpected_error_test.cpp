@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <fstream>
 #include <functional>
 #include <new>
 #include <stdexcept>
@@ -52,6 +53,22 @@ TEST(UnexpectedError, SaysInOneLineWhatStoppedTheProgramAndEndsWithStatusOne) {
     EXPECT_EQ(report(c.thrower, status), c.line) << c.what;
     EXPECT_EQ(status, 1) << c.what;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Ctrl+S with a library that throws: the run ends with the one line and status 1, where it
+// used to end in std::terminate.
+TEST(UnexpectedError, AForeignExceptionFromDeepInARunEndsItWithOneLine) {
+  const std::string script = temp_path("unexpected.script");
+  std::ofstream(script) << "wait 4\nkey a\nwait 0.5\nmove 340 80\npress\nwait 0.001\nrelease\nwait 0.2\n"
+                           "key ctrl-s\nwait 0.5\n";
+  RunResult r = run_command_line("unexpected-run", std::string("LD_PRELOAD='") + THROWING_PRELOAD + "' " +
+                                                       TINTAVEL_BIN + " --headless --script " + script);
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_EQ(r.err, "tintavel: stopped by an unexpected error: forced \\x1b[31mfailure\\nof a library\n");
 }
 
 }  // namespace
