@@ -93,7 +93,8 @@ TEST(OutsideNames, ReachTheTerminalEscaped) {
          const std::string home = temp_path("names-home-" + kRed);
          write(home, "a file, not a folder");
          setenv("HOME", home.c_str(), 1);
-         return run_headless("names-unsaved", kPastTitle + kOpenCar + "key ctrl-s\nwait 0.1\n");
+         // The title says what Ctrl+S did too.
+         return run_headless("names-unsaved", kPastTitle + kOpenCar + "key ctrl-s\nwait 0.1\nhint\n");
        },
        kRedShown},
       {"the checker's refused file",
