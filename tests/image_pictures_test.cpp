@@ -207,19 +207,21 @@ TEST(ImagePictures, AFileDroppedOnTheWindowIsKeptInThePicturesFolderNeverOverAno
   std::ofstream(folder + "/a-kept.png", std::ios::binary) << page;
   std::ofstream(outside + "/a-kept.png", std::ios::binary) << other;
   std::ofstream(outside + "/b dropped.png", std::ios::binary) << other;
+  std::ofstream(outside + "/c later.png", std::ios::binary) << page;
   std::ofstream(outside + "/notes.txt") << "a list\n";
   std::ofstream(outside + "/cut.png", std::ios::binary) << other.substr(0, 300);
-  const std::string chooser = temp_path("drop-page3.dump");
+  const std::string chooser = temp_path("drop-page3.dump"), later = temp_path("drop-later.dump");
   RunResult r = run_headless("images_drop",
                              "wait 4\nkey a\nwait 0.5\ndrop " + outside + "/b dropped.png\ndrop " + outside +
                                  "/notes.txt\ndrop " + outside + "/cut.png\ndrop " + outside + "/a-kept.png\n" +
                                  "click 470 315\nwait 0.8\nclick 470 315\nwait 0.8\nstate\nmove 600 200\nwait 0.1\n" +
-                                 "dump " + chooser + "\n");
+                                 "dump " + chooser + "\ndrop " + outside + "/c later.png\nwait 0.2\ndump " + later + "\n");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find(folder + "/b dropped.png\n"), std::string::npos) << "the kept copy is named: " << r.out;
   EXPECT_NE(r.out.find("page=3"), std::string::npos) << r.out;
   const std::vector<std::string> said = lines_starting(r.err, "tintavel: ");
   ASSERT_EQ(said.size(), 3u) << r.err;
+  EXPECT_NE(r.out.find(folder + "/c later.png\n"), std::string::npos) << r.out;
   EXPECT_NE(said[0].find("notes.txt: not a picture"), std::string::npos) << said[0];
   EXPECT_NE(said[1].find("cut.png: the PNG image is damaged or cut short"), std::string::npos) << said[1];
   EXPECT_NE(said[2].find("a-kept.png: a picture of that name is in your pictures folder already"), std::string::npos)
@@ -228,19 +230,21 @@ TEST(ImagePictures, AFileDroppedOnTheWindowIsKeptInThePicturesFolderNeverOverAno
   EXPECT_EQ(read_file(folder + "/a-kept.png"), page) << "never overwritten";
   EXPECT_FALSE(std::filesystem::exists(folder + "/notes.txt"));
   EXPECT_FALSE(std::filesystem::exists(folder + "/cut.png"));
-  // Slot 2 shows the dropped drawing; slot 3 stays empty.
-  const Dump p = read_dump(chooser);
-  ASSERT_TRUE(p.ok());
-  auto lit = [&](int slot) {
+  // Slot 2 shows the dropped drawing; slot 3 stays empty until a drop while page 3 shows.
+  const Dump p = read_dump(chooser), q = read_dump(later);
+  ASSERT_TRUE(p.ok() && q.ok());
+  auto lit = [&](const Dump& p, int slot) {
     const int x0 = 48 + 88 * ((slot - 1) % 5), y0 = 56 + 80 * ((slot - 1) / 5);
     int n = 0;
     for (int y = y0; y < y0 + 56; ++y)
       for (int x = x0; x < x0 + 64; ++x) n += p.at(x, y) != 0;
     return n;
   };
-  EXPECT_GT(lit(1), 100);
-  EXPECT_GT(lit(2), 100);
-  EXPECT_EQ(lit(3), 0);
+  EXPECT_GT(lit(p, 1), 100);
+  EXPECT_GT(lit(p, 2), 100);
+  EXPECT_EQ(lit(p, 3), 0);
+  EXPECT_GT(lit(q, 3), 100) << "shown at once on page 3";
+  EXPECT_EQ(lit(q, 4), 0);
 }
 
 }  // namespace

@@ -177,7 +177,7 @@
   const section = document.createElement('div');
   section.id = 'added-pictures';
   section.innerHTML = '<p>Add pictures: line drawings (PNG, JPEG or SVG) and picture files, also dropped ' +
-    'on the page, are on page 3 the next time the chooser is drawn, and this browser keeps them.</p><ul></ul>';
+    'on the page, go on page 3, and this browser keeps them for the next visit.</p><ul></ul>';
   const list = section.querySelector('ul');
   help.appendChild(section);
   function showList() {

@@ -1,7 +1,7 @@
 // Pictures added in the page (web/added-pictures.js): the page decodes an image with the
 // browser's own decoders and hands its rows over; the conversion is the desktop's. The page
-// asks while the program waits, so the answer comes at once, and page 3 takes the picture
-// the next time the chooser is drawn.
+// asks while the program waits, so the answer comes at once; page 3 shows the picture when
+// it is in view, or the next time it is drawn.
 #include <emscripten.h>
 
 #include <algorithm>

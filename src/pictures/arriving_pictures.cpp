@@ -41,6 +41,8 @@ void arrive_own_picture(OwnPicture picture) {
 
 void depart_own_picture(const std::string& name) { changes().push_back({false, name, {}}); }
 
+bool own_pictures_waiting() { return !changes().empty(); }
+
 bool take_arriving_pictures() {
   if (changes().empty()) return false;
   std::vector<Change> now = std::move(changes());

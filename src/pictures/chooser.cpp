@@ -72,6 +72,15 @@ void switch_page() {
   show_pointer();
 }
 
+void show_arrived_pictures() {
+  if (workspace().page != 3 || !own_pictures_waiting()) return;
+  hide_pointer();
+  clear_canvas();
+  draw_canvas_and_slots();
+  draw_chooser_page();
+  show_pointer();
+}
+
 std::string chosen_picture_title() {
   const WorkspaceState& w = workspace();
   if (w.page != 3 || w.picture < 1 || w.picture > own_picture_count()) return "";

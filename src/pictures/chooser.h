@@ -10,6 +10,8 @@ void draw_chooser_page();
 Loop choose_slot();
 // The Page button: the other page, redrawn.
 void switch_page();
+// Page 3 in view shows at once a picture that came or went; the other pages never change.
+void show_arrived_pictures();
 
 // The slot (1..15) under (x, y), or 0 between and around the slots.
 int slot_at(int x, int y);

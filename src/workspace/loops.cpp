@@ -95,6 +95,7 @@ Loop chooser_loop() {
   for (;;) {
     WorkspaceState& w = workspace();
     set_activity(Activity::Chooser);
+    show_arrived_pictures();
     read_workspace_mouse();
     if (pressed()) {
       int x = w.mouse_x, y = w.mouse_y;
