@@ -31,6 +31,8 @@ EM_JS(void, js_ended, (int status), { Module.page.ended(status); });
 EM_JS(void, js_hint, (const char* hint, const char* activity), {
   Module.page.hint(UTF8ToString(hint), UTF8ToString(activity));
 });
+// A few words shown a while in place of the hint, as the window's title does.
+EM_JS(void, js_tell, (const char* text), { Module.page.tell(UTF8ToString(text)); });
 EM_JS(void, js_save, (const uint8_t* rgba, int w, int h, const char* name), {
   Module.page.save(new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + w * h * 4)), w, h, UTF8ToString(name));
 });
@@ -75,10 +77,8 @@ class WebBackend final : public Backend {
     const bool notice = status.notices != status_.notices && !status.notice.empty();
     status_ = status;
     steer_.set_keys_free(status.keys_free);
-    if (notice)
-      show_message(status.notice);
-    else
-      js_hint((message_.empty() ? status.hint : message_).c_str(), status.activity.c_str());
+    js_hint(status.hint.c_str(), status.activity.c_str());
+    if (notice) js_tell(status.notice.c_str());
   }
 
   // The page's event handlers.
@@ -97,11 +97,8 @@ class WebBackend final : public Backend {
   void host_key(HostKey key, bool repeat);
   void apply_steering();
   void save_picture();
-  void show_message(const std::string& text);
 
   HostStatus status_;
-  std::string message_;  // shown in place of the hint until message_until_
-  double message_until_ = 0;
   DayClock day_clock_;
   double last_clock_read_ = 0;
   bool caps_lock_ = true;
@@ -173,17 +170,6 @@ void WebBackend::poll(Input& in, bool caps_lock, int) {
   in.mouse_y = mouse_y_;
   in.buttons = buttons_.read(now / 1000);
   in.modifiers = web::held_modifiers();
-  if (!message_.empty() && now >= message_until_) {
-    message_.clear();
-    js_hint(status_.hint.c_str(), status_.activity.c_str());
-  }
-}
-
-// As long as the window's title shows it on the desktop.
-void WebBackend::show_message(const std::string& text) {
-  message_ = text;
-  message_until_ = emscripten_get_now() + 4000;
-  js_hint(text.c_str(), status_.activity.c_str());
 }
 
 // How long a poll that found nothing may sleep: until the clock's next tick while the
@@ -199,7 +185,6 @@ int WebBackend::idle_wait(double now) {
   }
   if (present_deferred_) wait = std::min(wait, next_present_ - now);
   if (steer_.moving()) wait = std::min(wait, kFrameMs);
-  if (!message_.empty()) wait = std::min(wait, message_until_ - now);
   return std::max(1, static_cast<int>(std::ceil(wait)));
 }
 
@@ -313,7 +298,7 @@ void WebBackend::host_key(HostKey key, bool repeat) {
       if (host_action_allowed(HostAction::Save, 0))
         save_picture();
       else
-        show_message(locked_notice(HostAction::Save));
+        js_tell(locked_notice(HostAction::Save));
       break;
     case HostKey::FullScreen:
     case HostKey::None: break;
