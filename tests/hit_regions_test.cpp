@@ -1,7 +1,7 @@
 // Presses at the inclusive bounds of every region, and just outside them.
 #include <string>
 
-#include "pictures/chooser.h"
+#include "workspace/chooser.h"
 #include "test_support.h"
 
 namespace {

@@ -113,7 +113,7 @@ TEST(PngWriter, WhatCannotBeEncodedGivesNothing) {
   const uint8_t over[] = {0, 4};
   EXPECT_EQ(platform::encode_png_indexed(wide.data(), 1000001, 1, palette, {}), "");
   EXPECT_EQ(platform::encode_png_indexed(over, 2, 1, palette, {}), "") << "an index past the palette";
-  EXPECT_EQ(platform::encode_png_indexed(over, 1, 1, std::vector<uint32_t>(17, 0), {}), "");
+  EXPECT_EQ(platform::encode_png_indexed(over, 1, 1, std::vector<uint32_t>(257, 0), {}), "");
   EXPECT_EQ(platform::encode_png_rgb(nullptr, 0, 5), "");
 }
 

@@ -7,7 +7,9 @@
 const char* const kUsage =
     "Usage: tintavel [--fullscreen] [--scale N] [--mute] [--keyboard-pointer] [--pictures DIR]\n"
     "                [--lock-quit] [--lock-save] [--lock-print] [--kiosk]\n"
+    "                [--colourings DIR]\n"
     "       tintavel --headless --script FILE [--clock HH:MM:SS.hh] [--wav FILE] [--pictures DIR]\n"
+    "                [--colourings DIR]\n"
     "       tintavel --settings | --help | --version\n"
     "\n"
     "A colouring program: pick a picture, then click inside its areas to fill them\n"
@@ -26,6 +28,8 @@ const char* const kUsage =
     "                 program reads no keys\n"
     "  --pictures DIR also show the picture files (.tvpic) of DIR on page 3 of the chooser,\n"
     "                 beside those in ~/.local/share/tintavel/pictures\n"
+    "  --colourings DIR  keep the colourings (page 4 of the chooser) in DIR instead of\n"
+    "                 ~/.local/share/tintavel/colourings\n"
     "  --lock-quit    the Quit button and closing the window do nothing, unless Ctrl+Alt\n"
     "                 is held while pressing Quit or closing\n"
     "  --lock-save    Ctrl+S does nothing\n"
@@ -86,6 +90,8 @@ std::string parse_command_line(int argc, const char* const* argv, CommandLine& o
     } else if (a == "--pictures") {
       if (!value(v) || v.empty()) return "--pictures needs a folder";
       out.settings.emplace_back("pictures", v);
+    } else if (a == "--colourings") {
+      if (!value(out.colourings_folder) || out.colourings_folder.empty()) return "--colourings needs a folder";
     } else if (a == "--script") {
       if (!value(out.script_path)) return "--script needs a file";
     } else if (a == "--clock") {

@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/settings.h"
+#include "pictures/colouring_folder.h"
 #include "pictures/dropped_picture.h"
 #include "pictures/image_picture.h"
 #include "pictures/picture_folder.h"
@@ -45,13 +46,21 @@ int fail(const std::string& why) {
   return 2;
 }
 
+// Page 4 from the folder, which keeps every colouring from now on.
+void load_colourings(const CommandLine& cl) {
+  const std::string folder = cl.colourings_folder.empty() ? user_colourings_folder() : cl.colourings_folder;
+  if (folder.empty()) return;
+  set_kept_colourings(read_colourings_folder(folder, kMaxKeptShown));
+  set_colouring_store(colourings_folder_store(folder));
+}
+
 std::vector<std::string> picture_folders(const Settings& s) {
   std::vector<std::string> folders{user_picture_folder()};
   folders.insert(folders.end(), s.pictures.begin(), s.pictures.end());
   return folders;
 }
 
-int run_window(const Settings& s) {
+int run_window(const CommandLine& cl, const Settings& s) {
   std::string error;
   platform::SdlOptions options{s.fullscreen, s.scale, s.mute, s.keyboard_pointer};
   options.dropped = take_dropped_file;
@@ -63,6 +72,7 @@ int run_window(const Settings& s) {
   }
   attach_backend(sdl.get());
   load_picture_folders(picture_folders(s));
+  load_colourings(cl);
   return run_program();
 }
 
@@ -81,6 +91,7 @@ int run_headless(const CommandLine& cl, const Settings& s) {
   hb.set_drop_handler(take_dropped_file);
   attach_backend(&hb);
   load_picture_folders(picture_folders(s));
+  load_colourings(cl);
   int status = run_program();
   if (!cl.wav_path.empty() && !platform::write_wav(cl.wav_path, hb.played(), platform::HeadlessBackend::kSampleRate)) {
     std::fprintf(stderr, "tintavel: cannot write %s\n", platform::printable_name(cl.wav_path).c_str());
@@ -122,7 +133,7 @@ int main(int argc, char** argv) try {
     return 0;
   }
   platform::set_locks({settings.lock_quit, settings.lock_save, settings.lock_print, settings.kiosk});
-  return cl.headless ? run_headless(cl, settings) : run_window(settings);
+  return cl.headless ? run_headless(cl, settings) : run_window(cl, settings);
 } catch (...) {
   return platform::report_unexpected_error();
 }

@@ -4,9 +4,7 @@
 #include <cctype>
 #include <cstdint>
 
-#include "pictures/chooser.h"
 #include "platform/cp437.h"
-#include "workspace/workspace_state.h"
 
 std::string picture_name(int page, int number) {
   static const char* const page1[] = {
@@ -64,14 +62,4 @@ std::string file_name_of_title(const std::string& title) {
   name.resize(std::min<size_t>(name.size(), 40));
   while (!name.empty() && name.back() == '-') name.pop_back();
   return name;
-}
-
-std::string current_picture_name() {
-  const WorkspaceState& w = workspace();
-  if (w.sheet) return "drawing-sheet";
-  if (w.page == 3) {
-    std::string name = file_name_of_title(chosen_picture_title());
-    return name.empty() ? "my-picture-" + std::to_string(w.picture) : name;
-  }
-  return picture_name(w.page, w.picture);
 }

@@ -5,8 +5,5 @@
 // "house", "fire-engine", ...; empty for a slot that holds no picture.
 std::string picture_name(int page, int number);
 
-// The name of what is being coloured now: the current picture, or the drawing sheet.
-std::string current_picture_name();
-
 // A picture file's title made fit for a file name: "Snow Man!" gives "snow-man".
 std::string file_name_of_title(const std::string& title);

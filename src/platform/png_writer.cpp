@@ -33,6 +33,10 @@ void append(png_structp png, png_bytep bytes, png_size_t length) {
 
 void no_flush(png_structp) {}
 
+// The callers say what failed; libpng's own words would only repeat it on stderr.
+void failed(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void no_warning(png_structp, png_const_charp) {}
+
 struct Request {
   int width, height, colour_type, bit_depth;
   png_bytepp rows;
@@ -43,7 +47,7 @@ struct Request {
 };
 
 bool encode(const Request* q, Buffer* out) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, failed, no_warning);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
   if (!info) {
@@ -100,7 +104,7 @@ std::string encode_png_rgb(const uint32_t* pixels, int width, int height) {
 
 std::string encode_png_indexed(const uint8_t* indices, int width, int height,
                                const std::vector<uint32_t>& palette, const std::vector<PngText>& texts) {
-  if (width <= 0 || height <= 0 || palette.empty() || palette.size() > 16) return {};
+  if (width <= 0 || height <= 0 || palette.empty() || palette.size() > 256) return {};
   for (size_t i = 0; i < static_cast<size_t>(width) * height; ++i)
     if (indices[i] >= palette.size()) return {};
   std::vector<png_color> plte;
@@ -123,7 +127,7 @@ std::string encode_png_indexed(const uint8_t* indices, int width, int height,
   std::vector<png_bytep> rows(static_cast<size_t>(height));
   for (int y = 0; y < height; ++y)
     rows[y] = const_cast<png_bytep>(indices + static_cast<size_t>(y) * width);
-  Request q{width, height, PNG_COLOR_TYPE_PALETTE, 4, nullptr, plte.data(), static_cast<int>(plte.size()),
+  Request q{width, height, PNG_COLOR_TYPE_PALETTE, palette.size() <= 16 ? 4 : 8, nullptr, plte.data(), static_cast<int>(plte.size()),
             chunks.data(), static_cast<int>(chunks.size())};
   return run(q, rows);
 }

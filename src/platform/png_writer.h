@@ -14,8 +14,9 @@ struct PngText {
 // 0xAARRGGBB pixels as an 8-bit RGB PNG. Empty on failure.
 std::string encode_png_rgb(const uint32_t* pixels, int width, int height);
 
-// One byte a pixel, each an index into `palette` (0xRRGGBB, at most 16 entries), as a
-// 4-bit indexed PNG with that palette and the text chunks. Empty on failure.
+// One byte a pixel, each an index into `palette` (0xRRGGBB, at most 256 entries), as an
+// indexed PNG with that palette (4 bits a pixel for up to 16) and the text chunks. Empty
+// on failure.
 std::string encode_png_indexed(const uint8_t* indices, int width, int height,
                                const std::vector<uint32_t>& palette, const std::vector<PngText>& texts);
 

@@ -84,4 +84,9 @@ std::string write_file_safely(const std::string& path, std::string_view bytes, R
   return {};
 }
 
+std::string move_without_replacing(const std::string& from, const std::string& to) {
+  int err = rename_no_replace(from, to);
+  return err ? std::strerror(err) : "";
+}
+
 }  // namespace platform

@@ -14,4 +14,8 @@ enum class Replace { Allowed, Never };
 // file is left behind.
 std::string write_file_safely(const std::string& path, std::string_view bytes, Replace r);
 
+// Renames `from` to `to` in one step, never over an existing `to` ("File exists").
+// Empty on success, else the reason.
+std::string move_without_replacing(const std::string& from, const std::string& to);
+
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include "services/mouse.h"
 #include "services/screen.h"
 #include "services/text.h"
+#include "workspace/keeping.h"
 #include "workspace/text_frame.h"
 #include "workspace/workspace_state.h"
 
@@ -57,6 +58,7 @@ void keyboard_pen() {
   for (;;) {
     if (const char* step = step_of(last_key)) {
       run_drawing_commands(trail + "C" + ink + step);
+      colouring_changed();
     } else if (last_key == " ") {
       trail = trail.empty() ? " " : "";
       ink = trail == " " ? "8" : "7";
@@ -67,6 +69,7 @@ void keyboard_pen() {
     if (x > 499) bounds_warning();
     if (y < 29) bounds_warning();
     if (y > 298) bounds_warning();
+    keep_when_due();
     last_key = read_key();
     if (last_key == "Q") break;
   }
@@ -79,15 +82,20 @@ void keyboard_pen() {
   print_line("S");
 }
 
-Loop open_drawing_sheet() {
-  WorkspaceState& w = workspace();
-  hide_pointer();
+void draw_blank_sheet() {
   for (int row = 4; row <= 37; ++row) {
     set_cursor(row, 2);
     print_line(std::string(62, '\0'));
   }
-  w.sheet = 1;
   draw_frame(4, 38, 2, 60, 7, kSingleLine);
+}
+
+Loop open_drawing_sheet() {
+  WorkspaceState& w = workspace();
+  hide_pointer();
+  w.sheet = 1;
+  draw_blank_sheet();
+  start_colouring({1, 15, ""});
   Activity before = w.activity;
   set_activity(Activity::Pen);
   keyboard_pen();

@@ -4,4 +4,6 @@
 #include "workspace/loops.h"
 
 Loop open_drawing_sheet();  // always Loop::Sheet
+// The sheet, empty in its frame, over the canvas.
+void draw_blank_sheet();
 void keyboard_pen();

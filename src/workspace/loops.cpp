@@ -1,11 +1,12 @@
 #include "workspace/loops.h"
 
-#include "pictures/chooser.h"
+#include "workspace/chooser.h"
 #include "services/fill.h"
 #include "services/host.h"
 #include "services/mouse.h"
 #include "services/text.h"
 #include "workspace/buttons.h"
+#include "workspace/keeping.h"
 #include "workspace/palette.h"
 #include "workspace/prompt.h"
 #include "workspace/screen_saver.h"
@@ -64,14 +65,17 @@ Loop colouring_or_sheet(bool sheet) {
   for (;;) {
     set_activity(sheet ? Activity::Sheet : Activity::Colouring);
     read_workspace_mouse();
-    while (std::optional<platform::HostCommand> c = take_host_command())
+    while (std::optional<platform::HostCommand> c = take_host_command()) {
       *c == platform::HostCommand::Undo ? undo_step() : redo_step();
+      colouring_changed();
+    }
     if (workspace().mouse_buttons == 0) choosing_click = false;
     if (pressed() && !choosing_click) {
       Outcome o = colouring_press(!sheet);
       if (o == Outcome::ToChooser) return Loop::Chooser;
       if (o == Outcome::Restart) continue;
     }
+    keep_when_due();
     timer_tick();
   }
 }
@@ -87,6 +91,7 @@ void fill_at_pointer() {
   begin_step();
   fill_area_with_tile(at(w.mouse_x, w.mouse_y), w.current_tile, 7);
   end_step();
+  colouring_changed();
   if (canvas_fill_watch) canvas_fill_watch(false);
   show_pointer();
 }

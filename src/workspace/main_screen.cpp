@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "pictures/chooser.h"
+#include "workspace/chooser.h"
 #include "services/fill.h"
 #include "services/screen.h"
 #include "services/text.h"

@@ -10,6 +10,7 @@
 #include "services/music.h"
 #include "services/screen.h"
 #include "services/text.h"
+#include "workspace/keeping.h"
 #include "workspace/loops.h"
 #include "workspace/main_screen.h"
 #include "workspace/pointer_shape.h"
@@ -62,9 +63,12 @@ int run_program() {
   try {
     start_up();
   } catch (const ProgramExit& e) {
+    // However the program ends, the colouring under way is kept.
+    leave_colouring();
     stop_music();
     return e.status;
   } catch (const RuntimeError& e) {
+    leave_colouring();
     return report_error(e);
   }
 }

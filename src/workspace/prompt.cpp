@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "pictures/chooser.h"
-#include "pictures/pictures.h"
+#include "workspace/chooser.h"
 #include "services/fill.h"
 #include "services/mouse.h"
 #include "services/screen.h"
@@ -11,6 +10,7 @@
 #include "workspace/buttons.h"
 #include "workspace/canvas.h"
 #include "workspace/closing_screen.h"
+#include "workspace/keeping.h"
 #include "workspace/text_frame.h"
 #include "workspace/workspace_state.h"
 
@@ -62,7 +62,9 @@ bool confirm(int prompt_colour, std::string_view question) {
   return false;
 }
 
-static void draw_current_picture() { draw_picture(workspace().page, workspace().picture); }
+static void draw_current_picture() {
+  if (const KeptPicture* p = colouring_picture()) draw_outline(*p);
+}
 
 bool clear_command() {
   if (!confirm(11, "Clear  Picture")) return false;
@@ -70,6 +72,7 @@ bool clear_command() {
   press_feedback_clear();
   clear_canvas();
   draw_current_picture();
+  colouring_changed();
   show_pointer();
   return true;
 }
@@ -81,6 +84,7 @@ void quit_at_once() {
 
 bool quit_command() {
   if (!confirm(12, " EXIT PROGRAM ")) return false;
+  leave_colouring();
   quit_at_once();
 }
 
@@ -88,6 +92,7 @@ bool new_picture_command() {
   if (!confirm(10, " New  Picture ")) return false;
   hide_pointer();
   press_feedback_new_picture();
+  leave_colouring();
   clear_canvas();
   draw_canvas_and_slots();
   draw_chooser_page();

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "picture_check.h"
-#include "pictures/chooser.h"
 #include "pictures/image_picture.h"
 #include "pictures/picture_file.h"
 #include "pictures/picture_folder.h"
@@ -23,6 +22,7 @@
 #include "services/screen.h"
 #include "services/text.h"
 #include "workspace/canvas.h"
+#include "workspace/chooser.h"
 #include "workspace/main_screen.h"
 #include "workspace/workspace_state.h"
 

@@ -1,6 +1,9 @@
-#include "pictures/chooser.h"
+#include "workspace/chooser.h"
+
+#include <string>
 
 #include "pictures/arriving_pictures.h"
+#include "pictures/kept_colourings.h"
 #include "pictures/own_pictures.h"
 #include "pictures/pictures.h"
 #include "pictures/thumbnails.h"
@@ -9,7 +12,42 @@
 #include "workspace/buttons.h"
 #include "workspace/canvas.h"
 #include "workspace/drawing_sheet.h"
+#include "workspace/keeping.h"
 #include "workspace/workspace_state.h"
+
+namespace {
+
+bool page_exists(int page) {
+  if (page == 3) return own_picture_count() > 0;
+  if (page == 4) return kept_colouring_count() > 0;
+  return page == 1 || page == 2;
+}
+
+// How many slots of the page open something.
+int slots_on(int page) {
+  if (page == 3) return own_picture_count();
+  if (page == 4) return kept_colouring_count();
+  return 15;
+}
+
+Loop open_kept(int slot) {
+  WorkspaceState& w = workspace();
+  const KeptColouring kept = kept_colouring(slot);
+  w.picture = slot;
+  hide_pointer();
+  if (kept.picture.sheet()) {
+    w.sheet = 1;
+    draw_blank_sheet();
+  } else {
+    clear_canvas();
+    draw_outline(kept.picture);
+  }
+  open_kept_colouring(kept);
+  show_pointer();
+  return kept.picture.sheet() ? Loop::Sheet : Loop::Colouring;
+}
+
+}  // namespace
 
 int slot_at(int x, int y) {
   const int rows[3][2] = {{53, 117}, {132, 197}, {212, 276}};
@@ -28,16 +66,16 @@ void draw_chooser_page() {
   WorkspaceState& w = workspace();
   // Pictures that came or went since: none is being coloured now.
   take_arriving_pictures();
-  if (w.page == 3 && own_picture_count() == 0) w.page = 1;
+  if (!page_exists(w.page)) w.page = 1;
   set_text_colour(11);
   set_cursor(41, 57);
-  print_line(w.page == 1 ? "Page 1" : w.page == 2 ? "Page 2" : "Page 3");
-  if (w.page == 1)
-    draw_page1_thumbnails();
-  else if (w.page == 2)
-    draw_page2_thumbnails();
-  else
-    draw_own_thumbnails();
+  print_line("Page " + std::to_string(w.page));
+  switch (w.page) {
+    case 1: draw_page1_thumbnails(); break;
+    case 2: draw_page2_thumbnails(); break;
+    case 3: draw_own_thumbnails(); break;
+    case 4: draw_kept_thumbnails(); break;
+  }
 }
 
 Loop choose_slot() {
@@ -49,12 +87,14 @@ Loop choose_slot() {
     slot = slot_at(w.mouse_x, w.mouse_y);
   }
   if (w.page == 1 && slot == 15) return open_drawing_sheet();
-  // An empty slot of page 3 opens nothing.
-  if (w.page == 3 && slot > own_picture_count()) return Loop::Chooser;
+  // An empty slot of page 3 or 4 opens nothing.
+  if (slot > slots_on(w.page)) return Loop::Chooser;
+  if (w.page == 4) return open_kept(slot);
   w.picture = slot;
   hide_pointer();
   clear_canvas();
   draw_picture(w.page, w.picture);
+  start_colouring({w.page, w.picture, w.page == 3 ? own_picture(w.picture).name : ""});
   show_pointer();
   return Loop::Colouring;
 }
@@ -63,8 +103,9 @@ void switch_page() {
   WorkspaceState& w = workspace();
   press_feedback_page();
   take_arriving_pictures();
-  // Page 3 is there only when the user has pictures of their own.
-  w.page = w.page == 1 ? 2 : w.page == 2 && own_picture_count() > 0 ? 3 : 1;
+  do
+    w.page = w.page % 4 + 1;
+  while (!page_exists(w.page));
   hide_pointer();
   clear_canvas();
   draw_canvas_and_slots();
@@ -79,10 +120,4 @@ void show_arrived_pictures() {
   draw_canvas_and_slots();
   draw_chooser_page();
   show_pointer();
-}
-
-std::string chosen_picture_title() {
-  const WorkspaceState& w = workspace();
-  if (w.page != 3 || w.picture < 1 || w.picture > own_picture_count()) return "";
-  return own_picture(w.picture).title;
 }
