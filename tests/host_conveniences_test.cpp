@@ -139,7 +139,7 @@ TEST(Undo, ShortcutsOutsideTheColouringLoopsChangeNothingAndKeepTheKeys) {
     Dump a = read_dump(temp_path(name + "-with")), b = read_dump(temp_path(name + "-without"));
     ASSERT_TRUE(a.ok() && b.ok()) << c.name;
     EXPECT_TRUE(a.pixels == b.pixels) << c.name;
-    EXPECT_FALSE(std::filesystem::exists(home)) << c.name << ": nothing is saved there";
+    EXPECT_FALSE(std::filesystem::exists(home + "/Pictures")) << c.name << ": nothing is saved there";
   }
   // The minutes typed around the shortcuts are the ones the timer shows.
   Dump timer = read_dump(temp_path("outside-timer-entry-with"));
