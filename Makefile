@@ -33,6 +33,7 @@ bench: release
 	./build/bench/fill_bench
 	./build/bench/screen_bench
 	./build/bench/image_bench
+	./build/bench/gallery_bench
 	bench/idle_cpu.sh build/tintavel 10
 	bench/startup.sh build/tintavel 9
 	bench/startup_images.sh build 9

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -19,6 +20,7 @@
 
 #include <functional>
 
+#include "pictures/colouring_folder.h"
 #include "pictures/dropped_picture.h"
 #include "platform/sdl/frame_fit.h"
 #include "platform/sdl/sdl_backend.h"
@@ -283,6 +285,36 @@ TEST_F(Window, ALockedQuitKeepsTheWindowUntilCtrlAltIsHeldWhileClosing) {
   }
   ASSERT_EQ(program_, -1) << "Ctrl+Alt and closing did not end it";
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+// A stop signal ends the program at once, and what was coloured is kept all the same.
+TEST_F(Window, AStopSignalKeepsTheColouring) {
+  const std::string kept = std::string(getenv("HOME")) + "/.local/share/tintavel/colourings";
+  std::filesystem::remove_all(kept);
+  start_program();
+  ASSERT_GT(width_, 0);
+  pause_for(4);
+  x("key --window " + window_ + " space");
+  pause_for(1.5);
+  click(340, 80);   // the car
+  click(380, 190);  // the rear side window
+  click(250, 140);  // the sky, within the second: it waits to be written
+  pause_for(0.2);
+  kill(program_, SIGTERM);
+  int status = -1;
+  waitpid(program_, &status, 0);
+  program_ = -1;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  std::vector<std::string> files;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(kept, ec)) files.push_back(e.path());
+  ASSERT_EQ(files.size(), 1u) << kept;
+  KeptColouring c;
+  ASSERT_EQ(read_colouring_png(read_file(files[0]), c), "");
+  const CanvasArea a = kept_area(false);
+  auto at = [&](int sx, int sy) { return c.pixels[static_cast<size_t>(sy - a.y) * a.w + sx - a.x]; };
+  EXPECT_EQ(at(380, 190), 1) << "the first fill";
+  EXPECT_EQ(at(250, 140), 1) << "the last fill, written as the program ended";
 }
 
 // The program on the real window in this process, with each poll first taking the next

@@ -44,7 +44,10 @@ Loop open_kept(int slot) {
   }
   open_kept_colouring(kept);
   show_pointer();
-  return kept.picture.sheet() ? Loop::Sheet : Loop::Colouring;
+  if (!kept.picture.sheet()) return Loop::Colouring;
+  // The sheet loop fills at the first press it sees, and the click that chose is no fill.
+  while (w.mouse_buttons != 0) read_workspace_mouse();
+  return Loop::Sheet;
 }
 
 }  // namespace
