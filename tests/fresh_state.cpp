@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "pictures/arriving_pictures.h"
+#include "pictures/kept_colourings.h"
 #include "pictures/own_pictures.h"
 #include "platform/host_locks.h"
 #include "services/host.h"
@@ -20,6 +21,7 @@
 #include "services/screen.h"
 #include "services/text.h"
 #include "test_support.h"
+#include "workspace/keeping.h"
 #include "workspace/screen_saver.h"
 #include "workspace/timer.h"
 #include "workspace/undo_history.h"
@@ -37,6 +39,9 @@ void reset_program_state() {
   start_history();
   take_arriving_pictures();  // those waiting, then gone with the rest
   forget_own_pictures();
+  forget_colouring();
+  set_kept_colourings({});
+  set_colouring_store({});
   workspace() = WorkspaceState{};
   platform::set_locks({});
 }

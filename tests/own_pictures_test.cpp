@@ -25,7 +25,8 @@ class OwnPictures : public ::testing::Test {
     folder = temp_path(std::string("own-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    setenv("XDG_DATA_HOME", temp_path("no-data-home").c_str(), 1);
+    std::filesystem::remove_all(folder + "-data-home");
+    setenv("XDG_DATA_HOME", (folder + "-data-home").c_str(), 1);
   }
   void write(const std::string& name, const std::string& text) { std::ofstream(folder + "/" + name) << text; }
   std::string folder;

@@ -44,17 +44,6 @@ std::string temp_path(const std::string& name) {
   return dir.path + "/" + name;
 }
 
-// The program keeps what it colours under HOME: no test run may reach the real one, or
-// read what an earlier run kept there.
-namespace {
-const bool kScratchHome = [] {
-  std::string home = temp_path("home");
-  setenv("HOME", home.c_str(), 1);
-  unsetenv("XDG_DATA_HOME");
-  return true;
-}();
-}  // namespace
-
 std::string read_file(const std::string& path) {
   std::ifstream f(path, std::ios::binary);
   std::stringstream s;

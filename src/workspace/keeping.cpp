@@ -170,4 +170,9 @@ void leave_colouring() {
   current().reset();
 }
 
+void forget_colouring() {
+  current().reset();
+  trouble().clear();
+}
+
 std::string keeping_trouble() { return trouble(); }

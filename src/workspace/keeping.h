@@ -26,6 +26,9 @@ std::string picture_name_of(const KeptPicture& picture);
 // The same of what is being coloured now; empty while nothing is.
 std::string current_picture_name();
 
+// Drops the colouring under way without keeping it: for a program started afresh.
+void forget_colouring();
+
 // Why the colouring could not be kept, while it cannot; else "".
 std::string keeping_trouble();
 

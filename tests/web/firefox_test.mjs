@@ -45,7 +45,7 @@ before(async () => {
     if (s.dump) lines.push(`move ${kPark.join(' ')}`, 'wait 0.3', `dump ${join(tmp, s.dump + '.raw')}`);
   }
   writeFileSync(join(tmp, 'firefox.script'), lines.join('\n') + '\n');
-  execFileSync(runner, ['--headless', '--script', join(tmp, 'firefox.script')], { stdio: 'inherit' });
+  execFileSync(runner, ['--headless', '--script', join(tmp, 'firefox.script'), '--colourings', join(tmp, 'colourings')], { stdio: 'inherit' });
   ({ browser, url, close } = await start(webDir, { firefox: true }));
 });
 after(async () => {

@@ -90,7 +90,7 @@ test('a session from the title to Quit colours, taps, times, draws and ends as t
   const tmp = mkdtempSync(join(tmpdir(), 'tintavel-web-test-'));
   try {
     writeFileSync(join(tmp, 'session.script'), headlessScript(tmp));
-    execFileSync(runner, ['--headless', '--script', join(tmp, 'session.script')], { stdio: 'inherit' });
+    execFileSync(runner, ['--headless', '--script', join(tmp, 'session.script'), '--colourings', join(tmp, 'colourings')], { stdio: 'inherit' });
 
     const page = await browser.newPage();
     await page.setViewport({ width: 1024, height: 768, hasTouch: true });

@@ -70,7 +70,7 @@ test('a page hosted with a pictures/ folder shows them on page 3 and colours the
     if (s.dump) script.push(`move ${kPark[0]} ${kPark[1]}`, 'wait 0.5', `dump ${join(tmp, s.dump + '.raw')}`);
   }
   writeFileSync(join(tmp, 'session.script'), script.join('\n') + '\n');
-  execFileSync(runner, ['--headless', '--script', join(tmp, 'session.script'), '--pictures', join(site, 'pictures')],
+  execFileSync(runner, ['--headless', '--script', join(tmp, 'session.script'), '--pictures', join(site, 'pictures'), '--colourings', join(tmp, 'colourings')],
                { stdio: 'ignore', env: { ...process.env, XDG_DATA_HOME: join(tmp, 'no-data') } });
 
   const page = await browser.newPage();

@@ -33,7 +33,7 @@ before(async () => {
     'click 580 315\nwait 1\ntype "45"\nkey enter\nwait 0.5\n' + dump('timer') +
     `click ${kCar.join(' ')}\nwait 1\nclick ${kCrayon.at.join(' ')}\nwait 0.5\n` + dump('picked') +
     `click ${kFill.join(' ')}\nwait 1\n` + dump('filled'));
-  execFileSync(runner, ['--headless', '--script', join(tmp, 'touch.script')], { stdio: 'inherit' });
+  execFileSync(runner, ['--headless', '--script', join(tmp, 'touch.script'), '--colourings', join(tmp, 'colourings')], { stdio: 'inherit' });
   frames = {};
   for (const name of ['timer', 'picked', 'filled']) frames[name] = dumpToRgb(readFileSync(join(tmp, name + '.raw')));
   ({ browser, url, close } = await start(webDir));
