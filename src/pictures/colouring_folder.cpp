@@ -213,6 +213,11 @@ class FolderWriter {
     return trouble_;
   }
 
+  std::string note_trouble(const std::string& why) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return trouble_ = why;
+  }
+
   // A name nobody has taken: not on disk, not waiting to be written.
   std::string free_name(const std::string& wanted) {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -225,6 +230,17 @@ class FolderWriter {
   }
 
   const std::string& folder() const { return folder_; }
+
+  std::string make_folder() {
+    std::string path;
+    for (size_t at = 1; at != std::string::npos;) {
+      at = folder_.find('/', at + 1);
+      path = folder_.substr(0, at);
+      if (mkdir(path.c_str(), 0755) != 0 && errno != EEXIST)
+        return "Cannot keep colourings in " + folder_ + ": " + std::strerror(errno);
+    }
+    return "";
+  }
 
  private:
   struct Job {
@@ -257,17 +273,6 @@ class FolderWriter {
     std::string why = platform::write_file_safely(folder_ + "/" + job.colouring.name, bytes,
                                                   job.is_new ? platform::Replace::Never : platform::Replace::Allowed);
     return why.empty() ? "" : "Cannot keep colourings in " + folder_ + ": " + why;
-  }
-
-  std::string make_folder() {
-    std::string path;
-    for (size_t at = 1; at != std::string::npos;) {
-      at = folder_.find('/', at + 1);
-      path = folder_.substr(0, at);
-      if (mkdir(path.c_str(), 0755) != 0 && errno != EEXIST)
-        return "Cannot keep colourings in " + folder_ + ": " + std::strerror(errno);
-    }
-    return "";
   }
 
   std::string folder_;
@@ -308,6 +313,8 @@ ColouringStore colourings_folder_store(const std::string& folder) {
   auto writer = std::make_shared<FolderWriter>(folder);
   ColouringStore s;
   s.write = [writer](KeptColouring& c, bool is_new) {
+    // A folder that cannot be made is said at once, not a write later.
+    if (std::string why = writer->make_folder(); !why.empty()) return writer->note_trouble(why);
     if (is_new) c.name = writer->free_name(c.name);
     writer->put(c, is_new);
     return std::string();
