@@ -346,21 +346,23 @@ TEST(Keeping, AKillAtAnyMomentLeavesOnlyWholeColouringsOfStatesPassedThrough) {
 
   std::mt19937 random(20270102);
   std::uniform_real_distribution<double> moment(0.2 * whole, whole);
-  int files_seen = 0;
-  for (int kill_number = 0; kill_number < 16; ++kill_number) {
+  // Until 12 kills have found files to check: under load a kill may come before the first.
+  int kills_with_files = 0, kill_number = 0;
+  for (; kills_with_files < 12 && kill_number < 60; ++kill_number) {
     std::string folder = colourings("kill-" + std::to_string(kill_number));
     pid_t pid = start(folder);
     std::this_thread::sleep_for(std::chrono::duration<double>(moment(random)));
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
-    for (const std::string& name : pngs_in(folder)) {
-      ++files_seen;
+    std::vector<std::string> files = pngs_in(folder);
+    kills_with_files += !files.empty();
+    for (const std::string& name : files) {
       KeptColouring c;
       ASSERT_EQ(read_colouring_png(read_file(folder + "/" + name), c), "") << "kill " << kill_number << ": " << name;
       EXPECT_TRUE(passed.count(c.pixels)) << "kill " << kill_number << ": " << name << " holds no state of the run";
     }
   }
-  EXPECT_GE(files_seen, 8) << "most kills came after the first colouring was kept";
+  EXPECT_EQ(kills_with_files, 12) << "in " << kill_number << " kills";
 }
 
 }  // namespace
