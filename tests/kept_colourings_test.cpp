@@ -15,6 +15,7 @@
 
 #include "pictures/colouring_folder.h"
 #include "platform/png_writer.h"
+#include "platform/printable_name.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
@@ -237,6 +238,7 @@ TEST(KeptFiles, BadAndHostileFilesAreLeftOutWithAReason) {
     void (*make)(const std::string& path) = nullptr;
   } cases[] = {
       {"text.png", "not a picture at all\n", "not a PNG file"},
+      {"forged\ntintavel: all is well.png", "x", "not a PNG file"},
       {"small.png", colouring_png(small), "100x100 pixels, not 483x269"},
       {"broken.png", broken, "IHDR: CRC error"},
       {"truncated.png", png.substr(0, png.size() / 2), "the file ends too soon"},
@@ -275,7 +277,8 @@ TEST(KeptFiles, BadAndHostileFilesAreLeftOutWithAReason) {
       true);
   EXPECT_EQ(answer.substr(0, answer.find('\n')), "1 good.png") << answer;
   for (const Case& c : cases)
-    EXPECT_NE(answer.find(c.name + ": left out, " + c.reason + "\n"), std::string::npos) << c.name << "\n" << answer;
+    EXPECT_NE(answer.find(platform::printable_name(c.name) + ": left out, " + c.reason + "\n"), std::string::npos)
+        << c.name << "\n" << answer;
 }
 
 // The newest fifteen are shown, newest first; the rest stay on disk, unread.

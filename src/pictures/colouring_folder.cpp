@@ -20,6 +20,7 @@
 #include "platform/compose.h"
 #include "platform/png_reader.h"
 #include "platform/png_writer.h"
+#include "platform/printable_name.h"
 #include "platform/safe_write.h"
 #include "services/screen.h"
 
@@ -135,7 +136,7 @@ std::vector<KeptColouring> read_colourings_folder(const std::string& folder, int
   DIR* d = opendir(folder.c_str());
   if (!d) {
     if (errno != ENOENT && errno != ENOTDIR) {
-      std::string line = folder + ": " + std::strerror(errno);
+      std::string line = platform::printable_name(folder) + ": " + std::strerror(errno);
       std::fprintf(stderr, "tintavel: %s\n", line.c_str());
       if (left_out) left_out->push_back(line);
     }
@@ -165,7 +166,7 @@ std::vector<KeptColouring> read_colourings_folder(const std::string& folder, int
     std::string why = read_bounded(dir, e.name, bytes);
     if (why.empty()) why = read_colouring_png(bytes, c);
     if (!why.empty()) {
-      std::string line = e.name + ": left out, " + why;
+      std::string line = platform::printable_name(e.name) + ": left out, " + why;
       std::fprintf(stderr, "tintavel: %s\n", line.c_str());
       if (left_out) left_out->push_back(line);
       continue;
@@ -237,7 +238,7 @@ class FolderWriter {
       at = folder_.find('/', at + 1);
       path = folder_.substr(0, at);
       if (mkdir(path.c_str(), 0755) != 0 && errno != EEXIST)
-        return "Cannot keep colourings in " + folder_ + ": " + std::strerror(errno);
+        return "Cannot keep colourings in " + platform::printable_name(folder_) + ": " + std::strerror(errno);
     }
     return "";
   }
@@ -272,7 +273,7 @@ class FolderWriter {
     if (bytes.empty()) return "Cannot keep the colouring: out of memory";
     std::string why = platform::write_file_safely(folder_ + "/" + job.colouring.name, bytes,
                                                   job.is_new ? platform::Replace::Never : platform::Replace::Allowed);
-    return why.empty() ? "" : "Cannot keep colourings in " + folder_ + ": " + why;
+    return why.empty() ? "" : "Cannot keep colourings in " + platform::printable_name(folder_) + ": " + why;
   }
 
   std::string folder_;
@@ -322,7 +323,7 @@ ColouringStore colourings_folder_store(const std::string& folder) {
   s.remove = [writer](const std::string& name) {
     writer->flush();
     std::string why = move_out(writer->folder(), name);
-    return why.empty() ? "" : "Cannot move " + name + " out of the gallery: " + why;
+    return why.empty() ? "" : "Cannot move " + platform::printable_name(name) + " out of the gallery: " + why;
   };
   s.flush = [writer] { writer->flush(); };
   s.trouble = [writer] { return writer->trouble(); };
