@@ -81,8 +81,8 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   function pageHint() {
     switch (page.activity) {
       case 'title': return page.touch ? 'Tap the screen to start' : hintText;
-      case 'chooser': return page.touch ? 'Tap a picture' : 'Click a picture';
-      case 'colouring': case 'sheet': return 'Pick a crayon, then an area';
+      case 'chooser': return hintText || (page.touch ? 'Tap a picture' : 'Click a picture');
+      case 'colouring': case 'sheet': return hintText || 'Pick a crayon, then an area';
       case 'saver': return page.touch ? 'Tap the screen to end the screen saver' : hintText;
       default: return hintText;
     }

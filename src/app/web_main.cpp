@@ -10,6 +10,7 @@
 #include "pictures/own_pictures.h"
 #include "platform/unexpected_error.h"
 #include "platform/web/page_locks.h"
+#include "app/web_gallery.h"
 #include "platform/web/web_backend.h"
 #include "services/machine.h"
 #include "workspace/program.h"
@@ -56,6 +57,7 @@ int main() {
   int status = 1;
   try {
     queue_page_pictures();
+    open_page_gallery();
     status = run_program();
   } catch (...) {
     status = platform::report_unexpected_error();

@@ -31,24 +31,6 @@ constexpr const char* kPictureKey = "Picture";
 // A kept colouring is some tens of kilobytes; anything far past that is not one.
 constexpr off_t kMaxFileSize = 1 << 20;
 
-std::string describe_picture(const KeptPicture& p) {
-  if (p.page == 3) return "own " + p.own_file;
-  return "page " + std::to_string(p.page) + " number " + std::to_string(p.number);
-}
-
-bool parse_picture(const std::string& text, KeptPicture& p) {
-  if (text.rfind("own ", 0) == 0) {
-    p = {3, 0, text.substr(4)};
-    return !p.own_file.empty() && p.own_file.find('/') == std::string::npos;
-  }
-  int page = 0, number = 0, used = 0;
-  if (std::sscanf(text.c_str(), "page %d number %d%n", &page, &number, &used) != 2 ||
-      used != static_cast<int>(text.size()))
-    return false;
-  p = {page, number, ""};
-  return (page == 1 || page == 2) && number >= 1 && number <= 15;
-}
-
 }  // namespace
 
 std::string user_colourings_folder() {
@@ -63,7 +45,7 @@ std::string colouring_png(const KeptColouring& c) {
   std::vector<uint32_t> palette;
   for (uint8_t v : kDefaultPalette) palette.push_back(platform::ega_rgb(v));
   return platform::encode_png_indexed(c.pixels.data(), c.width, c.height, palette,
-                                      {{kFormatKey, "1"}, {kPictureKey, describe_picture(c.picture)}});
+                                      {{kFormatKey, "1"}, {kPictureKey, describe_kept_picture(c.picture)}});
 }
 
 std::string read_colouring_png(std::string_view bytes, KeptColouring& out) {
@@ -79,7 +61,7 @@ std::string read_colouring_png(std::string_view bytes, KeptColouring& out) {
   if (version.empty()) return "a PNG, but not a kept colouring";
   if (version != "1") return "a kept colouring of a later version (" + version + ")";
   KeptPicture p;
-  if (!parse_picture(picture, p)) return "names no picture";
+  if (!parse_kept_picture(picture, p)) return "names no picture";
   const CanvasArea a = kept_area(p.sheet());
   if (png.width != a.w || png.height != a.h)
     return std::to_string(png.width) + "x" + std::to_string(png.height) + " pixels, not " + std::to_string(a.w) +

@@ -1,6 +1,7 @@
 #include "pictures/kept_colourings.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "services/screen.h"
 
@@ -17,6 +18,24 @@ ColouringStore& store() {
 }
 
 }  // namespace
+
+std::string describe_kept_picture(const KeptPicture& p) {
+  if (p.page == 3) return "own " + p.own_file;
+  return "page " + std::to_string(p.page) + " number " + std::to_string(p.number);
+}
+
+bool parse_kept_picture(const std::string& text, KeptPicture& p) {
+  if (text.rfind("own ", 0) == 0) {
+    p = {3, 0, text.substr(4)};
+    return !p.own_file.empty() && p.own_file.find('/') == std::string::npos;
+  }
+  int page = 0, number = 0, used = 0;
+  if (std::sscanf(text.c_str(), "page %d number %d%n", &page, &number, &used) != 2 ||
+      used != static_cast<int>(text.size()))
+    return false;
+  p = {page, number, ""};
+  return (page == 1 || page == 2) && number >= 1 && number <= 15;
+}
 
 void set_colouring_store(ColouringStore s) { store() = std::move(s); }
 ColouringStore& colouring_store() { return store(); }

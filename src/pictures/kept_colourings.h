@@ -27,6 +27,11 @@ struct KeptPicture {
   bool operator==(const KeptPicture&) const = default;
 };
 
+// As a kept colouring's file names it: "page 1 number 4", "own snowman.tvpic".
+std::string describe_kept_picture(const KeptPicture& p);
+// False when the text names no picture that can be kept.
+bool parse_kept_picture(const std::string& text, KeptPicture& p);
+
 struct KeptColouring {
   std::string name;  // unique in the store: "car-2027-01-02-093000.png"
   KeptPicture picture;

@@ -170,6 +170,10 @@ void leave_colouring() {
   current().reset();
 }
 
+void keep_now() {
+  if (current() && current()->waiting) write_now(*current(), false);
+}
+
 void forget_colouring() {
   current().reset();
   trouble().clear();

@@ -26,6 +26,8 @@ std::string picture_name_of(const KeptPicture& picture);
 // The same of what is being coloured now; empty while nothing is.
 std::string current_picture_name();
 
+// What waits is written now: the page is being hidden or left.
+void keep_now();
 // Drops the colouring under way without keeping it: for a program started afresh.
 void forget_colouring();
 
