@@ -64,7 +64,7 @@ before(async () => {
   site = join(tmp, 'site');
   const pictures = join(site, 'pictures');
   mkdirSync(pictures, { recursive: true });
-  for (const f of ['index.html', 'page.css', 'tintavel.js', 'tintavel.wasm']) copyFileSync(join(webDir, f), join(site, f));
+  for (const f of ['index.html', 'page.css', 'tintavel.js', 'tintavel.wasm', 'fflate.mjs']) copyFileSync(join(webDir, f), join(site, f));
   writeFileSync(join(pictures, 'served.png'), drawing());
   writeFileSync(join(pictures, 'broken.png'), 'not an image at all\n');
   execFileSync(process.execPath, [join(root, 'web/picture-index.mjs'), pictures], { stdio: 'ignore' });

@@ -50,7 +50,7 @@ before(async () => {
   site = join(tmp, 'site');
   const pictures = join(site, 'pictures');
   mkdirSync(pictures, { recursive: true });
-  for (const f of ['index.html', 'page.css', 'tintavel.js', 'tintavel.wasm']) copyFileSync(join(webDir, f), join(site, f));
+  for (const f of ['index.html', 'page.css', 'tintavel.js', 'tintavel.wasm', 'fflate.mjs']) copyFileSync(join(webDir, f), join(site, f));
   for (const [name, text] of Object.entries(files)) writeFileSync(join(pictures, name), text);
   execFileSync(process.execPath, [join(root, 'web/picture-index.mjs'), pictures], { stdio: 'ignore' });
   const index = JSON.parse(readFileSync(join(pictures, 'index.json'), 'utf8'));
