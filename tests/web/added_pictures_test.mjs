@@ -144,6 +144,8 @@ test('a PNG added through the file picker is on page 3, colours, stays after a r
   await page.click('#added-pictures li button');
   assert.equal(await page.$$eval('#added-pictures li', (l) => l.length), 0);
   await page.click('#help-close');
+  // The disc coloured above was kept, so page 4 (the colourings) comes before page 1 again.
+  await click(page, ...kPage);
   await click(page, ...kPage);
   await page.mouse.move(...(await pagePoint(page, 600, 320)));
   await sleep(300);
