@@ -16,7 +16,7 @@
 namespace {
 
 const std::string kKeys =
-    "the keys are fullscreen, scale, mute, keyboard-pointer, pictures, lock-quit, lock-save, lock-print, kiosk";
+    "the keys are fullscreen, scale, mute, keyboard-pointer, pictures, colourings, lock-quit, lock-save, lock-print, kiosk";
 
 std::string join(const std::vector<std::string>& lines) {
   std::string s;
@@ -30,6 +30,7 @@ std::string summary(const Settings& s) {
                     " mute=" + std::to_string(s.mute) + " keyboard-pointer=" + std::to_string(s.keyboard_pointer) +
                     " pictures=";
   for (const std::string& p : s.pictures) out += p + ";";
+  if (!s.colourings.empty()) out += " colourings=" + s.colourings;
   return out;
 }
 
@@ -61,6 +62,10 @@ TEST(SettingsFile, EachLineSetsItsKeyAndALineThatCannotBeUsedIsNamedWhileTheRest
        "fullscreen=0 scale=0 mute=1 keyboard-pointer=0 pictures=",
        {"f.conf:1: pictures: a folder's full path (starting with / or ~/), not 'pics'",
         "f.conf:2: pictures: cannot read the folder " + dir + "/none"}},
+      {"the colourings' folder need not be there yet, but must stand on its own",
+       "colourings = ~/kept\ncolourings = kept\n",
+       "fullscreen=0 scale=0 mute=0 keyboard-pointer=0 pictures= colourings=" + dir + "/kept",
+       {"f.conf:2: colourings: a folder's full path (starting with / or ~/), not 'kept'"}},
       {"not key = value, and a name that would forge a line", "mute\n\x1b[31mred = \nmute = yes\n",
        "fullscreen=0 scale=0 mute=1 keyboard-pointer=0 pictures=",
        {"f.conf:1: 'mute' is not key = value",
@@ -97,7 +102,7 @@ TEST(SettingsFile, TheUsersFileOverridesTheMachinesAndTheCommandLineOverridesBot
   std::filesystem::create_directories(pictures);
   const std::string machine = root + "/machine.conf", user = root + "/config/tintavel/tintavel.conf";
   std::ofstream(machine) << "fullscreen = yes\nscale = 2\nmute = yes\nkeyboard-pointer = yes\nlock-save = yes\n";
-  std::ofstream(user) << "# mine\nscale = 3\nmute = no\npictures = " << pictures << "\nvolume = 11\n";
+  std::ofstream(user) << "# mine\nscale = 3\nmute = no\npictures = " << pictures << "\nvolume = 11\ncolourings = " << root << "/kept\n";
   setenv("TINTAVEL_MACHINE_SETTINGS", machine.c_str(), 1);
   setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
 
@@ -111,6 +116,7 @@ TEST(SettingsFile, TheUsersFileOverridesTheMachinesAndTheCommandLineOverridesBot
                    "mute = no                    # " + user + ":3\n"
                    "keyboard-pointer = no        # command line\n"
                    "pictures = " + pictures + " # " + user + ":4\n"
+                   "colourings = " + root + "/kept # " + user + ":6\n"
                    "lock-quit = no               # default\n"
                    "lock-save = yes              # " + machine + ":5\n"
                    "lock-print = no              # default\n"
@@ -123,13 +129,16 @@ TEST(SettingsFile, TheUsersFileOverridesTheMachinesAndTheCommandLineOverridesBot
 
   // The command line's folders replace the files' and add up among themselves.
   CommandLine cl;
-  const char* argv[] = {"tintavel", "--pictures", root.c_str(), "--pictures", pictures.c_str(), "--mute"};
-  ASSERT_EQ(parse_command_line(6, argv, cl), "");
+  const std::string mine = root + "/mine";
+  const char* argv[] = {"tintavel", "--pictures", root.c_str(), "--pictures", pictures.c_str(), "--mute",
+                        "--colourings", mine.c_str()};
+  ASSERT_EQ(parse_command_line(8, argv, cl), "");
   Settings s;
   std::vector<std::string> problems;
   for (const std::string& f : {machine_settings_path(), user_settings_path()}) apply_settings_file(f, s, problems);
   ASSERT_EQ(apply_command_line(cl, s), "");
-  EXPECT_EQ(summary(s), "fullscreen=1 scale=3 mute=1 keyboard-pointer=1 pictures=" + root + ";" + pictures + ";");
+  EXPECT_EQ(summary(s), "fullscreen=1 scale=3 mute=1 keyboard-pointer=1 pictures=" + root + ";" + pictures + ";" +
+                            " colourings=" + mine);
 }
 
 // Settings reach the run: the user's file names a folder whose picture opens page 3.

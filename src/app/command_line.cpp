@@ -91,7 +91,8 @@ std::string parse_command_line(int argc, const char* const* argv, CommandLine& o
       if (!value(v) || v.empty()) return "--pictures needs a folder";
       out.settings.emplace_back("pictures", v);
     } else if (a == "--colourings") {
-      if (!value(out.colourings_folder) || out.colourings_folder.empty()) return "--colourings needs a folder";
+      if (!value(v) || v.empty()) return "--colourings needs a folder";
+      out.settings.emplace_back("colourings", v);
     } else if (a == "--script") {
       if (!value(out.script_path)) return "--script needs a file";
     } else if (a == "--clock") {

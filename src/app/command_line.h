@@ -12,7 +12,6 @@ struct CommandLine {
   Action action = Action::Run;
   bool headless = false;
   std::string script_path, wav_path;
-  std::string colourings_folder;  // empty: the user's data folder
   double clock = 12 * 3600.0;  // the virtual time of day a headless run starts at
   std::vector<std::pair<std::string, std::string>> settings;  // key and value, in order
 };

@@ -47,8 +47,8 @@ int fail(const std::string& why) {
 }
 
 // Page 4 from the folder, which keeps every colouring from now on.
-void load_colourings(const CommandLine& cl) {
-  const std::string folder = cl.colourings_folder.empty() ? user_colourings_folder() : cl.colourings_folder;
+void load_colourings(const Settings& s) {
+  const std::string folder = s.colourings.empty() ? user_colourings_folder() : s.colourings;
   if (folder.empty()) return;
   set_kept_colourings(read_colourings_folder(folder, kMaxKeptShown));
   set_colouring_store(colourings_folder_store(folder));
@@ -72,7 +72,7 @@ int run_window(const CommandLine& cl, const Settings& s) {
   }
   attach_backend(sdl.get());
   load_picture_folders(picture_folders(s));
-  load_colourings(cl);
+  load_colourings(s);
   return run_program();
 }
 
@@ -91,7 +91,7 @@ int run_headless(const CommandLine& cl, const Settings& s) {
   hb.set_drop_handler(take_dropped_file);
   attach_backend(&hb);
   load_picture_folders(picture_folders(s));
-  load_colourings(cl);
+  load_colourings(s);
   int status = run_program();
   if (!cl.wav_path.empty() && !platform::write_wav(cl.wav_path, hb.played(), platform::HeadlessBackend::kSampleRate)) {
     std::fprintf(stderr, "tintavel: cannot write %s\n", platform::printable_name(cl.wav_path).c_str());

@@ -49,12 +49,10 @@ bool parse_scale(std::string_view v, int& out) {
 }
 
 // A folder named in a file stands on its own: a full path, or one from the home folder.
-// On the command line it may be relative to where the program was started.
-std::string folder_setting(std::vector<std::string>& folders, std::string_view v, bool append,
-                           bool from_command_line) {
-  std::string path(v);
-  if (!append) folders.clear();
-  if (path.empty() && !from_command_line) return {};
+// On the command line it may be relative to where the program was started. Empty when
+// `path` is usable, else why not.
+std::string folder_path(std::string& path, std::string_view v, bool from_command_line) {
+  path = std::string(v);
   if (path.rfind("~/", 0) == 0) {
     const char* home = std::getenv("HOME");
     if (!home || !*home) return "a folder from ~/ needs a home folder (HOME is not set)";
@@ -62,6 +60,15 @@ std::string folder_setting(std::vector<std::string>& folders, std::string_view v
   } else if (path.empty() || (path[0] != '/' && !from_command_line)) {
     return "a folder's full path (starting with / or ~/), not " + quoted(v);
   }
+  return {};
+}
+
+std::string folder_setting(std::vector<std::string>& folders, std::string_view v, bool append,
+                           bool from_command_line) {
+  if (!append) folders.clear();
+  if (v.empty() && !from_command_line) return {};
+  std::string path;
+  if (std::string why = folder_path(path, v, from_command_line); !why.empty()) return why;
   std::error_code no_folder;
   if (!std::filesystem::is_directory(path, no_folder)) return "cannot read the folder " + platform::printable_name(path);
   folders.push_back(path);
@@ -69,7 +76,7 @@ std::string folder_setting(std::vector<std::string>& folders, std::string_view v
 }
 
 const char* const kKeys[] = {"fullscreen", "scale",     "mute",       "keyboard-pointer", "pictures",
-                             "lock-quit",  "lock-save", "lock-print", "kiosk"};
+                             "colourings", "lock-quit", "lock-save",  "lock-print",       "kiosk"};
 
 bool* yes_no_setting(Settings& s, std::string_view key) {
   if (key == "fullscreen") return &s.fullscreen;
@@ -104,6 +111,16 @@ std::string set_setting(Settings& s, std::string_view key, std::string_view valu
     bool append = command_line && s.origin.count("pictures") && s.origin["pictures"] == where;
     why = folder_setting(s.pictures, value, append, command_line);
     if (!why.empty()) why = "pictures: " + why;
+  } else if (key == "colourings") {
+    // The folder need not be there yet: the first colouring kept makes it. Empty is the default.
+    std::string path;
+    if (value.empty() && !command_line) {
+      s.colourings.clear();
+    } else if (why = folder_path(path, value, command_line); why.empty()) {
+      s.colourings = path;
+    } else {
+      why = "colourings: " + why;
+    }
   } else {
     return "unknown key " + quoted(key) + "; the keys are " + key_list();
   }
@@ -223,6 +240,7 @@ std::string describe_settings(const Settings& s, const std::vector<std::string>&
   line("keyboard-pointer", yes_no(s.keyboard_pointer));
   if (s.pictures.empty()) line("pictures", "");
   for (const std::string& p : s.pictures) line("pictures", platform::printable_name(p));
+  line("colourings", platform::printable_name(s.colourings));
   line("lock-quit", yes_no(s.lock_quit));
   line("lock-save", yes_no(s.lock_save));
   line("lock-print", yes_no(s.lock_print));

@@ -14,6 +14,7 @@ struct Settings {
   bool mute = false;
   bool keyboard_pointer = false;
   std::vector<std::string> pictures;  // folders shown beside the user's own
+  std::string colourings;  // where colourings are kept; empty: the user's data folder
   bool lock_quit = false, lock_save = false, lock_print = false, kiosk = false;
   // Where each key's value came from ("FILE:LINE" or "command line"); a key that is not
   // here has its default.
