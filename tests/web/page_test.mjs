@@ -291,8 +291,14 @@ test('undo, redo, the hints and the saved picture work in the browser', async ()
     const clicked = await canvasRgb(page);
     await page.touchscreen.tap(...(await to(250, 140)));
     await park();
-    await until('the tap fills', async () => differences(await canvasRgb(page), clicked) !== true || 'unchanged');
-    const tapped = await canvasRgb(page);
+    // Until the parked pointer has left the tap's point too, or it would be kept in the picture.
+    let tapped;
+    await until('the tap fills', async () => {
+      tapped = await canvasRgb(page);
+      if (differences(tapped, clicked) === true) return 'unchanged';
+      const paint = clicked[190 * 640 + 380];
+      return [249, 250, 251].every((x) => tapped[140 * 640 + x] === paint) || 'the pointer is still at the tap';
+    });
 
     const ctrl = async (key, shift = false) => {
       await page.keyboard.down('Control');
