@@ -57,10 +57,10 @@ package: release
 EMENV = NODE_PATH=/usr/share/nodejs
 web: deps
 	@cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build build --target font_data tintavel-icon -j $(JOBS) >/dev/null
+	@cmake --build build --target font_data icon screenshots -j $(JOBS) >/dev/null
 	@$(EMENV) emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=Release \
-	  -DFONT_CPP=$(CURDIR)/build/generated/font_data.cpp -DICON_TOOL=$(CURDIR)/build/tintavel-icon \
-	  -DWEB_PICTURES=$(abspath $(WEB_PICTURES)) >/dev/null
+	  -DFONT_CPP=$(CURDIR)/build/generated/font_data.cpp -DICON_DIR=$(CURDIR)/build/icons/web \
+	  -DSCREENSHOT_DIR=$(CURDIR)/build/screenshots -DWEB_PICTURES=$(abspath $(WEB_PICTURES)) >/dev/null
 	@$(EMENV) cmake --build build-web -j $(JOBS)
 
 web-run: web

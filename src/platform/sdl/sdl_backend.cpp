@@ -26,6 +26,7 @@
 #include "platform/sdl/quiet_stderr.h"
 #include "platform/sdl/window_canvas.h"
 #include "platform/sdl/window_open.h"
+#include "platform/sdl/window_icon.h"
 #include "platform/sdl/window_watch.h"
 #include "platform/tone_generator.h"
 
@@ -144,6 +145,7 @@ bool SdlBackend::open(const SdlOptions& options, std::string* error) {
   window_ = sdl::open_window(options.fullscreen, options.scale);
   if (!window_) return fail("cannot open a window");
   sdl::watch_window(window_);
+  sdl::set_window_icon(window_);
   // The desktop's own shortcuts (the system key, switching windows) come to a kiosk.
   if (locks().kiosk) SDL_SetWindowKeyboardGrab(window_, SDL_TRUE);
   if (const char* failed = canvas_.open(window_)) return fail(failed);
