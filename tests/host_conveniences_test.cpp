@@ -115,7 +115,7 @@ TEST(Undo, ANewPictureStartsANewHistory) {
 // and the keys typed around them arrive as typed: each run equals the run without them.
 TEST(Undo, ShortcutsOutsideTheColouringLoopsChangeNothingAndKeepTheKeys) {
   // Together they would take one step back.
-  const std::string shortcuts = "key ctrl-z ctrl-y ctrl-shift-z ctrl-z ctrl-z ctrl-s\nwait 0.1\n";
+  const std::string shortcuts = "key ctrl-z ctrl-y ctrl-shift-z ctrl-z ctrl-z ctrl-s ctrl-p\nwait 0.1\n";
   struct Case {
     const char* name;
     std::string before, after;  // the shortcuts go between

@@ -346,6 +346,7 @@ class ScenarioBackend : public platform::Backend {
   bool quit_requested() override { return next_ >= steps_.size() || window_.quit_requested(); }
   bool mouse_present() override { return true; }
   void set_host_status(const platform::HostStatus& s) override { window_.set_host_status(s); }
+  void print(const platform::PrintJob& job) override { window_.print(job); }
 
   const std::string& failed() const { return failed_; }
   bool finished() const { return next_ >= steps_.size() && failed_.empty(); }

@@ -60,6 +60,7 @@ HostKey host_key(const KeyPress& key) {
     case 'z': return shift ? HostKey::Redo : HostKey::Undo;
     case 'y': return shift ? HostKey::None : HostKey::Redo;
     case 's': return shift ? HostKey::None : HostKey::Save;
+    case 'p': return shift ? HostKey::None : HostKey::Print;
     default: return HostKey::None;
   }
 }

@@ -35,9 +35,9 @@ struct KeyPress {
 };
 
 // The host's shortcuts, which never reach the program's keyboard: Ctrl+Z undoes, Ctrl+Y and
-// Ctrl+Shift+Z redo, Ctrl+S saves (Cmd instead of Ctrl on a Mac), F11 and Alt+Enter switch
-// between a window and the full screen.
-enum class HostKey { None, Undo, Redo, Save, FullScreen };
+// Ctrl+Shift+Z redo, Ctrl+S saves, Ctrl+P prints (Cmd instead of Ctrl on a Mac), F11 and
+// Alt+Enter switch between a window and the full screen.
+enum class HostKey { None, Undo, Redo, Save, Print, FullScreen };
 HostKey host_key(const KeyPress& key);
 
 // The key text of a named key or of a character, or empty when it has none: `ch` gives

@@ -29,6 +29,16 @@ Image picture_image(const Display& d, const Area& area) {
   return img;
 }
 
+Image print_image(const PrintJob& job) {
+  if (!job.pixels || !job.palette) return {};
+  uint8_t paper[16];
+  for (int i = 0; i < 16; ++i) paper[i] = i == 7 ? 0 : 63;  // EGA black and white
+  Display d;
+  d.pixels = job.pixels;
+  d.palette = job.ink == Ink::Outline ? paper : job.palette;
+  return picture_image(d, job.area);
+}
+
 std::string picture_file_stem(const std::string& picture, const std::tm& when) {
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &when);

@@ -19,6 +19,10 @@ struct Image {
 // wide and, as at 4:3, 480/350 times as high.
 Image picture_image(const Display& d, const Area& area);
 
+// A picture to print as the page prints it: as picture_image, and a blank outline in black
+// on white paper.
+Image print_image(const PrintJob& job);
+
 // "house-2026-12-21-141503"
 std::string picture_file_stem(const std::string& picture, const std::tm& when);
 

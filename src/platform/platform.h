@@ -6,8 +6,9 @@
 //
 // Host conveniences (what the original program never had) cross the boundary in three
 // places only, so that every backend offers them by the same means:
-// - Input::commands: undo and redo (Ctrl+Z; Ctrl+Y or Ctrl+Shift+Z). A backend reports
-//   them here and never as key texts, so they never reach the program's keyboard buffer.
+// - Input::commands: undo and redo (Ctrl+Z; Ctrl+Y or Ctrl+Shift+Z) and print (Ctrl+P). A
+//   backend reports them here and never as key texts, so they never reach the program's
+//   keyboard buffer; the program answers a print with Backend::print.
 // - Backend::set_host_status: the program says, whenever it changes, what it waits for
 //   (the hint for the window's title or a status line), which picture may be saved and
 //   where it stands, and whether the keys are free for steering the pointer. Saving
@@ -44,7 +45,8 @@ struct Display {
   PointerOverlay pointer;
 };
 
-enum class HostCommand { Undo, Redo };
+// Print is Ctrl+P: it goes to the program, which knows what is to be printed (see PrintJob).
+enum class HostCommand { Undo, Redo, Print };
 
 // What a poll brought in.
 struct Input {
@@ -71,7 +73,22 @@ struct HostStatus {
   // action that is locked), so that trying again shows it again.
   std::string notice;
   unsigned notices = 0;
+  bool printable = false;  // Ctrl+P prints: the picture being coloured, or in the chooser an outline
   bool operator==(const HostStatus&) const = default;
+};
+
+// How a picture's colour numbers reach the paper: as the screen shows them, or for a blank
+// outline its lines (colour 7) in black on white paper.
+enum class Ink { AsShown, Outline };
+
+// A picture to print, as the program hands it over: `area` of a page of colour numbers
+// (kWidth wide) through the 16 EGA values of `palette`. No pixels: nothing to print here.
+struct PrintJob {
+  const uint8_t* pixels = nullptr;
+  const uint8_t* palette = nullptr;
+  Area area;
+  std::string name;  // as in saved files' names: "house", "fire-engine"
+  Ink ink = Ink::AsShown;
 };
 
 // The one-voice tone generator fed from the note queue; see tone_generator.h.
@@ -105,6 +122,9 @@ class Backend {
 
   // Called when the program's state changes, never per frame.
   virtual void set_host_status(const HostStatus& status) = 0;
+
+  // Prints the job (Ctrl+P) in the host's way and says what became of it.
+  virtual void print(const PrintJob& job) = 0;
 };
 
 }  // namespace platform

@@ -18,15 +18,17 @@ void set_host_status(const platform::HostStatus& asked) {
   s.notices = notices;
   if (s == status) return;
   status = s;
-  if (status.picture.empty()) commands.clear();
+  // What was asked for where it no longer applies is not done later somewhere else.
+  if (status.picture.empty() || !status.printable) commands.clear();
   backend().set_host_status(status);
 }
 
 const platform::HostStatus& host_status() { return status; }
 
 void host_commands_input(const std::vector<platform::HostCommand>& in) {
-  if (status.picture.empty()) return;
   for (platform::HostCommand c : in) {
+    const bool wanted = c == platform::HostCommand::Print ? status.printable : !status.picture.empty();
+    if (!wanted) continue;
     // A key held down repeats; a stalled program need not catch up on all of it later.
     if (commands.size() >= 15) break;
     commands.push_back(c);

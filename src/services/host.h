@@ -1,7 +1,7 @@
 #pragma once
 // The host's conveniences as the program sees them: the status it tells the host (what it
-// waits for, the picture that may be saved), and the undo and redo commands the host
-// reports, which are kept only while a picture is being coloured.
+// waits for, the picture that may be saved), and the commands the host reports: undo and
+// redo, kept only while a picture is being coloured, and print, kept where it prints.
 #include <optional>
 
 #include "platform/host_locks.h"
@@ -11,7 +11,7 @@
 void set_host_status(const platform::HostStatus& status);
 const platform::HostStatus& host_status();
 
-// Taken in by every pump; dropped unless a picture is being coloured.
+// Taken in by every pump; dropped where they do nothing.
 void host_commands_input(const std::vector<platform::HostCommand>& commands);
 // The oldest command not yet taken.
 std::optional<platform::HostCommand> take_host_command();

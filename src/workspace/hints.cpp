@@ -21,6 +21,7 @@ platform::HostStatus host_status_for(Activity a) {
   if (a == Activity::Chooser && workspace().page == 4) s.hint = "Your colourings: pick one to go on";
   s.keys_free = a == Activity::Chooser || a == Activity::Colouring || a == Activity::Sheet ||
                 a == Activity::Prompt;
+  s.printable = a == Activity::Chooser || a == Activity::Colouring || a == Activity::Sheet;
   if (a == Activity::Colouring || a == Activity::Sheet) {
     s.picture = current_picture_name();
     // A colouring that cannot be kept says so while it goes on.

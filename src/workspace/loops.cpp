@@ -8,6 +8,7 @@
 #include "workspace/buttons.h"
 #include "workspace/keeping.h"
 #include "workspace/palette.h"
+#include "workspace/print_command.h"
 #include "workspace/prompt.h"
 #include "workspace/screen_saver.h"
 #include "workspace/timer.h"
@@ -66,6 +67,10 @@ Loop colouring_or_sheet(bool sheet) {
     set_activity(sheet ? Activity::Sheet : Activity::Colouring);
     read_workspace_mouse();
     while (std::optional<platform::HostCommand> c = take_host_command()) {
+      if (*c == platform::HostCommand::Print) {
+        print_command();
+        continue;
+      }
       *c == platform::HostCommand::Undo ? undo_step() : redo_step();
       colouring_changed();
     }
@@ -102,6 +107,8 @@ Loop chooser_loop() {
     set_activity(Activity::Chooser);
     show_arrived_pictures();
     read_workspace_mouse();
+    // Only a print is kept here: the outline under the pointer.
+    while (take_host_command()) print_command();
     if (pressed()) {
       int x = w.mouse_x, y = w.mouse_y;
       if (within(y, 29, 300)) {

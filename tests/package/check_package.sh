@@ -2,9 +2,9 @@
 # Builds the .deb from a build tree, unpacks it into a scratch root and checks what a user
 # would get: the program and the teacher's kit run, the desktop files validate, the icons,
 # manuals, guide and licences are there, and lintian has nothing to say.
-# Usage: check_package.sh BUILD_DIR VERSION
+# Usage: check_package.sh BUILD_DIR VERSION [BUILD_TYPE]
 set -euo pipefail
-build=$1 version=$2
+build=$1 version=$2 build_type=${3:-Release}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -24,8 +24,15 @@ maintainer=$(field Maintainer)
   fail "Maintainer is '$maintainer'"
 
 # Lintian at every level, info and pedantic included; data/lintian-overrides says why for
-# what it answers.
-if ! lintian --pedantic --display-info --fail-on error,warning,info,pedantic "${deb[0]}" >"$work/lintian.log" 2>&1; then
+# what it answers. Debian's hardening flags go into optimised builds only (fortification
+# needs the optimiser, and the sanitizers do that checking in a test build).
+suppress=()
+if [[ ! "$build_type" =~ ^(Release|RelWithDebInfo)$ ]]; then
+  echo "a $build_type build: lintian's hardening tags are left to an optimised build"
+  suppress=(--suppress-tags hardening-no-bindnow,hardening-no-fortify-functions)
+fi
+if ! lintian --pedantic --display-info --fail-on error,warning,info,pedantic "${suppress[@]}" "${deb[0]}" \
+  >"$work/lintian.log" 2>&1; then
   cat "$work/lintian.log"
   fail "lintian"
 fi

@@ -2,12 +2,14 @@
 // artwork, and checks picture files for their authors.
 //   tintavel-pictures OUTDIR [PAGE [NUMBER]]
 //   tintavel-pictures --check FILE... [--png OUT]   (0 fit to colour, 1 not, 2 unreadable)
+//   tintavel-pictures --book FILE.pdf [--paper a4|letter] [PICTURE...]
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "book.h"
 #include "picture_check.h"
 #include "pictures/image_picture.h"
 #include "pictures/picture_file.h"
@@ -114,13 +116,17 @@ int check_files(int argc, char** argv) {
 constexpr const char* kUsage =
     "usage: tintavel-pictures OUTDIR [PAGE [NUMBER]]\n"
     "       tintavel-pictures --check FILE... [--png OUT]\n"
+    "       tintavel-pictures --book FILE.pdf [--paper a4|letter] [PICTURE...]\n"
     "\n"
     "The first form draws the chooser pages and the built-in pictures (all, those of PAGE 1\n"
     "or 2, or one of them) into PNG files in OUTDIR. The second checks picture files (.tvpic)\n"
     "and line drawings (.png, .jpg, .jpeg, .svg) as the program would read them, and reports\n"
     "what a child would meet: strokes outside the canvas, colours other than the outline\n"
     "colour 7, areas too small to fill, and the areas there are; --png OUT writes what was\n"
-    "drawn (a folder when there are several files).\n"
+    "drawn (a folder when there are several files). The third writes a colouring book: the\n"
+    "blank outlines one to a page with their names, all the built-in pictures and one's own,\n"
+    "or those named (house, fire-engine, ... or picture files), on the locale's paper or the\n"
+    "one given; an existing FILE.pdf is never overwritten.\n"
     "Exit status: 0 every file fit to colour, 1 one is not, 2 one is refused or unreadable.\n";
 
 int main(int argc, char** argv) {
@@ -130,6 +136,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc >= 2 && std::string(argv[1]) == "--check") return check_files(argc, argv);
+  if (argc >= 2 && std::string(argv[1]) == "--book") return write_book({argv + 2, argv + argc});
   if (argc < 2 || argc > 4) {
     std::fputs(kUsage, stderr);
     return 2;

@@ -5,6 +5,7 @@
 
 #include "platform/compose.h"
 #include "platform/host_locks.h"
+#include "platform/picture_print.h"
 #include "platform/picture_save.h"
 #include "platform/png_writer.h"
 #include "platform/printable_name.h"
@@ -67,6 +68,7 @@ void HeadlessBackend::run_due_commands() {
       case ScriptCommand::Kind::Host:
         if (c.text == "undo") commands_.push_back(HostCommand::Undo);
         if (c.text == "redo") commands_.push_back(HostCommand::Redo);
+        if (c.text == "print") commands_.push_back(HostCommand::Print);
         // Where a window would save, and a run goes on whatever came of it.
         if (c.text == "save" && !status_.picture.empty()) {
           if (!host_action_allowed(HostAction::Save, modifiers_))
@@ -125,6 +127,7 @@ const std::string& HeadlessBackend::title_hint() {
   if (!message_.empty() && elapsed() >= message_until_) message_.clear();
   return message_.empty() ? status_.hint : message_;
 }
+void HeadlessBackend::print(const PrintJob& job) { print_picture(job); }
 
 void HeadlessBackend::poll(Input& in, bool, int) {
   step_ms();

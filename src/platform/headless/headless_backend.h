@@ -29,6 +29,8 @@ class HeadlessBackend : public Backend {
   bool quit_requested() override { return ended_; }
   bool mouse_present() override { return true; }
   void set_host_status(const HostStatus& s) override;
+  // As a window would, so that a run prints or saves a PDF.
+  void print(const PrintJob& job) override;
 
   // Lets virtual time pass (the scene tool uses this to let a tune finish).
   void advance(double seconds);

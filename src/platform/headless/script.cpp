@@ -147,7 +147,7 @@ std::string parse_pointer(Builder& b, const Line& l) {
 std::string parse_keys(Builder& b, const Line& l) {
   // The host's own shortcuts, which the program's keyboard never sees.
   static const std::map<std::string, std::string> host = {
-      {"ctrl-z", "undo"}, {"ctrl-y", "redo"}, {"ctrl-shift-z", "redo"}, {"ctrl-s", "save"}};
+      {"ctrl-z", "undo"}, {"ctrl-y", "redo"}, {"ctrl-shift-z", "redo"}, {"ctrl-s", "save"}, {"ctrl-p", "print"}};
   // A first key of '#' is the key itself; after a key it starts a comment.
   std::istringstream a(l.rest);
   std::string w;

@@ -15,6 +15,7 @@
 #include "platform/day_clock.h"
 #include "platform/frame_source.h"
 #include "platform/host_locks.h"
+#include "platform/picture_print.h"
 #include "platform/picture_save.h"
 #include "platform/press_latch.h"
 #include "platform/sdl/audio_out.h"
@@ -60,6 +61,7 @@ class SdlBackend final : public Backend {
   bool quit_requested() override { return quit_ || g_stop_signal != 0 || sdl::window_gone(); }
   bool mouse_present() override { return true; }
   void set_host_status(const HostStatus& s) override;
+  void print(const PrintJob& job) override;
 
  private:
   bool drain_events(Input& in, bool caps_lock);
@@ -427,10 +429,19 @@ void SdlBackend::set_host_status(const HostStatus& s) {
   update_title(Clock::now());
 }
 
+void SdlBackend::print(const PrintJob& job) {
+  message_ = print_picture(job).message;
+  message_until_ = Clock::now() + kMessageTime;
+  update_title(Clock::now());
+}
+
 void SdlBackend::host_key(HostKey key, bool repeat, Input& in) {
   switch (key) {
     case HostKey::Undo: in.commands.push_back(HostCommand::Undo); break;
     case HostKey::Redo: in.commands.push_back(HostCommand::Redo); break;
+    case HostKey::Print:
+      if (!repeat) in.commands.push_back(HostCommand::Print);
+      break;
     case HostKey::FullScreen:
       if (repeat) break;
       if (host_action_allowed(HostAction::FullScreen, 0))
@@ -469,7 +480,7 @@ void SdlBackend::apply(const std::vector<sdl::PointerAction>& actions, Input& in
   apply_pointer_actions(actions, *this, buttons_, seconds(Clock::now().time_since_epoch()), in.keys);
 }
 
-// The program's name, then what Ctrl+S just did or else what the program waits for. Plain
+// The program's name, then what Ctrl+S or Ctrl+P just did or else what the program waits for. Plain
 // ASCII: outside a UTF-8 locale SDL cannot set an X title that holds anything else.
 void SdlBackend::update_title(Clock::time_point now) {
   if (!message_.empty() && now >= message_until_) message_.clear();

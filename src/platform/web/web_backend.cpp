@@ -36,6 +36,9 @@ EM_JS(void, js_tell, (const char* text), { Module.page.tell(UTF8ToString(text));
 EM_JS(void, js_save, (const uint8_t* rgba, int w, int h, const char* name), {
   Module.page.save(new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + w * h * 4)), w, h, UTF8ToString(name));
 });
+EM_JS(void, js_print, (const uint8_t* rgba, int w, int h, const char* name), {
+  if (Module.printing) Module.printing.picture(new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + w * h * 4)), w, h, UTF8ToString(name));
+});
 EM_JS(int, js_keyboard_pointer, (), { return Module.page.keyboardPointer ? 1 : 0; });
 
 namespace platform {
@@ -90,6 +93,8 @@ class WebBackend final : public Backend {
   void release_buttons();
   const float* render_audio(int n, int rate);
   void audio_state(bool running);  // the page has an audio output, running or suspended
+  void print(const PrintJob& job) override;
+  void print_command();  // the page's Print control
 
  private:
   int idle_wait(double now);
@@ -300,6 +305,9 @@ void WebBackend::host_key(HostKey key, bool repeat) {
       else
         js_tell(locked_notice(HostAction::Save));
       break;
+    case HostKey::Print:
+      if (!repeat) commands_.push_back(HostCommand::Print);
+      break;
     case HostKey::FullScreen:
     case HostKey::None: break;
   }
@@ -325,6 +333,25 @@ void WebBackend::apply_steering() {
               actions_);
   apply_pointer_actions(actions_, *this, buttons_, emscripten_get_now() / 1000, keys_);
   actions_.clear();
+}
+
+// Ctrl+P and the page's Print control: the page's print, which shows only the picture.
+void WebBackend::print(const PrintJob& job) {
+  Image img = print_image(job);
+  std::vector<uint8_t> rgba(img.rgb.size() * 4);
+  for (size_t i = 0; i < img.rgb.size(); ++i) {
+    uint32_t c = img.rgb[i];
+    rgba[4 * i] = c >> 16;
+    rgba[4 * i + 1] = c >> 8;
+    rgba[4 * i + 2] = c;
+    rgba[4 * i + 3] = 255;
+  }
+  js_print(rgba.data(), img.width, img.height, job.name.c_str());
+}
+
+void WebBackend::print_command() {
+  commands_.push_back(HostCommand::Print);
+  input_since_poll_ = true;
 }
 
 // Ctrl+S: the picture being coloured offered as a PNG download; elsewhere nothing.
@@ -431,6 +458,11 @@ EMSCRIPTEN_KEEPALIVE void web_pointer(int x, int y) {
 
 EMSCRIPTEN_KEEPALIVE void web_button(int bit, int down) {
   if (platform::g_backend) platform::g_backend->button(bit, down != 0);
+}
+
+// The page's Print control, as Ctrl+P.
+EMSCRIPTEN_KEEPALIVE void web_print_command() {
+  if (platform::g_backend) platform::g_backend->print_command();
 }
 
 EMSCRIPTEN_KEEPALIVE void web_release_buttons() {
