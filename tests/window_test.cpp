@@ -3,6 +3,7 @@
 // with the window in this process, a virtual gamepad, a touch and Ctrl+Z.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -367,7 +368,7 @@ class WindowInProcess : public Window {
 
 // In a process of its own: the X and D-Bus libraries keep what they allocate, which the
 // leak check at the end would take for leaks.
-TEST_F(WindowInProcess, AGamepadColoursATouchFillsAndCtrlZTakesBothBack) {
+TEST_F(WindowInProcess, AGamepadColoursATouchFillsCtrlZTakesBothBackAndCtrlPPrints) {
   std::fflush(stdout);
   program_ = fork();
   if (program_ == 0) {
@@ -387,6 +388,13 @@ TEST_F(WindowInProcess, AGamepadColoursATouchFillsAndCtrlZTakesBothBack) {
 void WindowInProcess::gamepad_touch_and_undo() {
   setenv("DISPLAY", display_.c_str(), 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // A stand-in print system first on the PATH: Ctrl+P hands it the picture.
+  const std::string printer = temp_path("window-lp");
+  std::filesystem::create_directories(printer);
+  std::ofstream(printer + "/lp") << "#!/bin/sh\n/bin/cat > '" + printer + "/job.pdf'\n";
+  chmod((printer + "/lp").c_str(), 0755);
+  const char* path = std::getenv("PATH");
+  setenv("PATH", (printer + ":" + (path ? path : "/usr/bin:/bin")).c_str(), 1);
   // Nothing has the keyboard focus on a bare X server; the pad must be heard all the same.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   std::string error;
@@ -505,6 +513,9 @@ void WindowInProcess::gamepad_touch_and_undo() {
          return title() == "TINTAVEL - notes.txt: not a picture: page 3 takes .tvpic, .png, .jpg, .jpeg and .svg files\n";
        }},
       {"the title's word on it has gone", pause(4.5)},
+      {"Ctrl+P", key("ctrl+p")},
+      {"the title says the printer has it", [&] { return title() == "TINTAVEL - Sent to the printer: car\n"; }},
+      {"the title's message has had its time", pause(4.5)},
   });
   attach_backend(&scenario);
   int status = run_program();
@@ -516,6 +527,7 @@ void WindowInProcess::gamepad_touch_and_undo() {
   EXPECT_TRUE(scenario.finished());
   EXPECT_EQ(title_on_title, "TINTAVEL - Press any key\n");
   EXPECT_EQ(title(), "TINTAVEL\n") << "nothing to wait for while colouring";
+  EXPECT_EQ(read_file(printer + "/job.pdf").rfind("%PDF-", 0), 0u);
 }
 
 }  // namespace
