@@ -1,6 +1,7 @@
 #include "picture_check.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "pictures/scene_line.h"
@@ -80,6 +81,14 @@ void add_line(std::vector<int>& lines, int line) {
   if (lines.empty() || lines.back() != line) lines.push_back(line);
 }
 
+// " and 4 more", formatted whole: appended in pieces, the last word is stored in the machine
+// code as operands, which read as a misspelling to the package's checker.
+std::string and_more(size_t n) {
+  char text[32];
+  std::snprintf(text, sizeof text, " and %zu more", n);
+  return text;
+}
+
 // "line 3", "lines 3 and 5", "lines 3, 5 and 9", the first ten of more.
 std::string line_list(const std::vector<int>& lines) {
   const size_t shown = std::min<size_t>(lines.size(), 10);
@@ -88,7 +97,7 @@ std::string line_list(const std::vector<int>& lines) {
     if (i) out += i + 1 == shown && shown == lines.size() ? " and " : ", ";
     out += std::to_string(lines[i]);
   }
-  if (shown < lines.size()) out += " and " + std::to_string(lines.size() - shown) + " more";
+  if (shown < lines.size()) out += and_more(lines.size() - shown);
   return out;
 }
 
@@ -179,7 +188,7 @@ std::vector<std::string> report_lines(const PictureCheck& c) {
     const size_t shown = std::min<size_t>(c.small.size(), 12);
     for (size_t i = 0; i < shown; ++i)
       where += (i ? ", " : "") + point(c.small[i].x, c.small[i].y) + " " + std::to_string(c.small[i].pixels);
-    if (shown < c.small.size()) where += " and " + std::to_string(c.small.size() - shown) + " more";
+    if (shown < c.small.size()) where += and_more(c.small.size() - shown);
     out.push_back("areas smaller than 30 pixels: " + std::to_string(c.small.size()) + ", at " + where);
   }
   if (!c.letter_holes.empty())
