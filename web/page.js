@@ -322,7 +322,10 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   const helpButton = document.getElementById('help-button');
   helpButton.addEventListener('click', () => {
     if (help.open) help.close();
-    else help.showModal();
+    else {
+      help.showModal();
+      help.scrollTop = 0;  // from the start, though the focus is on Close at the foot
+    }
     helpButton.setAttribute('aria-expanded', String(help.open));
   });
   help.addEventListener('close', () => helpButton.setAttribute('aria-expanded', 'false'));

@@ -87,17 +87,18 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   if (controls) controls.append(button);
 
   // The help panel's colouring book: every outline, one to a page, each with its name.
-  const help = document.getElementById('help');
+  const help = document.getElementById('help-more');
   if (help) {
     const p = document.createElement('p');
     p.append('Ctrl+P or Print prints the picture being coloured; in the chooser, the blank ' +
-             'outline of the picture under the pointer. For a whole ');
-    const link = document.createElement('button');
-    link.id = 'print-book';
-    link.type = 'button';
-    link.textContent = 'colouring book';
-    link.addEventListener('click', () => { if (Module._web_book) Module._web_book(); });
-    p.append(link, ': every picture on a page of its own, ready to print.');
+             'outline of the picture under the pointer. A colouring book has every picture on a ' +
+             'page of its own. ');
+    const book = document.createElement('button');
+    book.id = 'print-book';
+    book.type = 'button';
+    book.textContent = 'Print a colouring book';
+    book.addEventListener('click', () => { if (Module._web_book) Module._web_book(); });
+    p.append(book);
     help.append(p);
   }
 })();

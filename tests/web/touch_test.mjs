@@ -43,14 +43,28 @@ after(async () => {
   if (tmp) rmSync(tmp, { recursive: true, force: true });
 });
 
-// Every visible control of the page: its label and box.
-function controls(page) {
-  return page.evaluate(() => [...document.querySelectorAll('#stage button')]
-    .filter((b) => b.getClientRects().length && getComputedStyle(b).visibility !== 'hidden')
-    .map((b) => {
-      const r = b.getBoundingClientRect();
-      return { label: b.textContent || b.title, x: r.x, y: r.y, w: r.width, h: r.height };
-    }));
+// Every visible control of the page (or the one labelled `only`): its label and box. One in a
+// panel that scrolls (the help) is measured where a finger scrolls it to, with whether a tap
+// there reaches it rather than what covers it.
+function controls(page, only) {
+  return page.evaluate((only) => {
+    const scroller = (b) => {
+      for (let e = b.parentElement; e; e = e.parentElement)
+        if (['auto', 'scroll'].includes(getComputedStyle(e).overflowY)) return e;
+      return null;
+    };
+    return [...document.querySelectorAll('#stage button')]
+      .filter((b) => b.getClientRects().length && getComputedStyle(b).visibility !== 'hidden')
+      .filter((b) => !only || (b.textContent || b.title) === only)
+      .map((b) => {
+        const scrolled = scroller(b) !== null;
+        if (scrolled) b.scrollIntoView({ block: 'nearest' });
+        const r = b.getBoundingClientRect();
+        const hit = document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2);
+        return { label: b.textContent || b.title, x: r.x, y: r.y, w: r.width, h: r.height, scrolled,
+                 reached: b.contains(hit) };
+      });
+  }, only);
 }
 async function checkSizes(page, where) {
   const { width, height } = await page.evaluate(() => ({ width: innerWidth, height: innerHeight }));
@@ -58,7 +72,9 @@ async function checkSizes(page, where) {
     assert.ok(Math.min(c.w, c.h) >= 48, `${where}: "${c.label}" is ${c.w}x${c.h}`);
     assert.ok(c.x >= 0 && c.y >= 0 && c.x + c.w <= width + 0.5 && c.y + c.h <= height + 0.5,
               `${where}: "${c.label}" at ${c.x},${c.y} is outside the ${width}x${height} window`);
+    assert.ok(!c.scrolled || c.reached, `${where}: "${c.label}", scrolled into sight, is under something else`);
   }
+  assert.equal(await page.evaluate(() => document.scrollingElement.scrollTop), 0, `${where}: the page itself scrolled`);
 }
 
 // A finger on `page`: taps on the page, on screen pixels and on controls by their label.
@@ -74,7 +90,7 @@ function finger(page, where) {
   };
   const tapScreen = async (x, y) => tap(...(await pagePoint(page, x, y)));
   const tapControl = async (label) => {
-    const c = (await controls(page)).find((b) => b.label === label);
+    const [c] = await controls(page, label);
     assert.ok(c, `${where}: no "${label}" to tap, only ${(await controls(page)).map((b) => b.label)}`);
     await tap(c.x + c.w / 2, c.y + c.h / 2);
   };
@@ -118,6 +134,12 @@ async function session(size) {
   await pastTitle();
   assert.equal(await page.$eval('#status', (e) => e.textContent), 'Tap a picture');
   await checkSizes(page, `${where}, chooser`);
+  // Every control of the help in reach, scrolled to where it is not.
+  await tapControl('?');
+  await until(`${where}: the help open`, async () => (await page.$eval('#help', (h) => h.open)) || 'closed');
+  await checkSizes(page, `${where}, help`);
+  await tapControl('Close');
+  await until(`${where}: the help closed`, async () => !(await page.$eval('#help', (h) => h.open)) || 'still open');
   await tapControl('Timer');
   await waitFor('timer');
   await checkSizes(page, `${where}, timer`);
