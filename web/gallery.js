@@ -172,7 +172,15 @@
       r.onerror = () => reject(r.error);
     });
   }
-  const failed = (e) => { trouble = `Cannot keep colourings: ${e && e.message ? e.message : e}`; };
+  // While a colouring is under way the program keeps the trouble in the status line, as the
+  // desktop keeps it in the title; one that arises elsewhere (a restore, a colouring left) is
+  // told there once.
+  const failed = (e) => {
+    const why = `Cannot keep colourings: ${e && e.message ? e.message : e}`;
+    if (why === trouble) return;
+    trouble = why;
+    if (page.tell && page.activity !== 'colouring' && page.activity !== 'sheet') page.tell(why);
+  };
   function store(name, mode) { return db.transaction(name, mode).objectStore(name); }
   function all(name) {
     return new Promise((resolve, reject) => {
@@ -211,10 +219,11 @@
       try {
         db = await openDb();
         const found = await load(await all('kept'));
-      records.length = 0;
-      for (const r of found) records.push(r);
+        records.length = 0;
+        for (const r of found) records.push(r);
       } catch (e) {
-        failed(e);
+        // Said when there is a colouring to keep, not over the title.
+        trouble = `Cannot keep colourings: ${e && e.message ? e.message : e}`;
         console.warn(`TINTAVEL: ${trouble}`);
       }
       return records.length;
@@ -289,6 +298,10 @@
   }
 
   async function restore(fileList) {
+    if (!db) {
+      if (page.tell) page.tell(trouble);
+      return 0;
+    }
     const fflate = await zlib();
     const incoming = [];
     for (const f of fileList) {
@@ -308,16 +321,24 @@
     let added = 0;
     for (const item of incoming) {
       const name = item.name, data = item.data;
+      let c;
       try {
-        const c = decodePng(fflate, data);
-        const free = gallery.freeName(name);
-        const r = Object.assign({ name: free, changed: Date.now() - records.length, bytes: data.slice().buffer }, c);
-        await put('kept', { name: free, changed: r.changed, bytes: r.bytes });
-        records.push(r);
-        added++;
+        c = decodePng(fflate, data);
       } catch (e) {
         console.warn(`TINTAVEL: ${name}: left out, ${e.message}`);
+        continue;
       }
+      const free = gallery.freeName(name);
+      const r = Object.assign({ name: free, changed: Date.now() - records.length, bytes: data.slice().buffer }, c);
+      try {
+        await put('kept', { name: free, changed: r.changed, bytes: r.bytes });
+      } catch (e) {
+        failed(e);  // the storage, not the file: the rest would fare no better
+        break;
+      }
+      trouble = '';
+      records.push(r);
+      added++;
     }
     records.sort((a, b) => b.changed - a.changed);
     if (Module._tintavel_gallery_changed) Module._tintavel_gallery_changed();

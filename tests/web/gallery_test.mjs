@@ -114,3 +114,50 @@ test('a colouring is kept across a reload, downloaded, and restored after the st
   assert.deepEqual(warnings, []);
   await page.close();
 });
+
+// The storage refused (a private window) or full (the quota): the status line says so, the
+// fills go on, and once the storage takes a colouring again the line is the hint once more.
+test('a storage that fails is told in the status line and the colouring goes on', async () => {
+  const context = await browser.createBrowserContext();
+  for (const failure of ['refused at open', 'full at each put']) {
+    const page = await context.newPage();
+    const errors = [], said = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    page.on('console', (m) => { if (m.text().includes('Cannot keep colourings')) said.push(m.text()); });
+    await page.evaluateOnNewDocument((failure) => {
+      if (failure === 'refused at open') {
+        indexedDB.open = () => { throw new DOMException('The user denied permission to access the database.', 'InvalidStateError'); };
+        return;
+      }
+      window.storageFull = true;
+      const put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function (...args) {
+        if (window.storageFull) throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+        return put.apply(this, args);
+      };
+    }, failure);
+    await fresh(page);
+    await click(page, 340, 80);   // the car
+    await click(page, 522, 75);   // the first crayon
+    await click(page, 380, 190);  // the rear side window
+    await until(`${failure}: the fill`, async () => (await pixel(page, 380, 190)) !== 0 || 'the window is still black');
+    await until(`${failure}: the message`, async () => (await status(page)).startsWith('Cannot keep colourings: ') || await status(page));
+    await sleep(1200);
+    await click(page, 250, 140);  // the sky, a second later: another write that fails
+    await until(`${failure}: the second fill`, async () => (await pixel(page, 250, 140)) !== 0 || 'the sky is still black');
+    assert.match(await status(page), /^Cannot keep colourings: /, `${failure}: still said`);
+    assert.equal(said.filter((t) => t.startsWith('tintavel:')).length, 1, `${failure}: said once: ${said}`);
+
+    if (failure === 'full at each put') {
+      await page.evaluate(() => { window.storageFull = false; });
+      await sleep(1200);
+      await click(page, 300, 250);  // the road: kept this time
+      await until('the hint again', async () => (await status(page)) === 'Pick a crayon, then an area' || await status(page));
+      await fresh(page);
+      assert.ok(await toPage4(page), 'kept once the storage took it');
+    }
+    assert.deepEqual(errors, [], failure);
+    await page.close();
+  }
+  await context.close();
+});
