@@ -2,15 +2,34 @@
 // temporary file left behind by a failure.
 #include "platform/safe_write.h"
 
+#include <stdio.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
 
 #include "test_support.h"
+
+// Some file systems refuse a rename that must not replace: this program's stand-in for the C
+// library's renameat2 refuses it so while `refused_rename` holds an errno.
+namespace {
+int refused_rename = 0;
+}  // namespace
+
+extern "C" int renameat2(int from_dir, const char* from, int to_dir, const char* to, unsigned flags) noexcept {
+  if (refused_rename) {
+    errno = refused_rename;
+    return -1;
+  }
+  return static_cast<int>(syscall(SYS_renameat2, from_dir, from, to_dir, to, flags));
+}
 
 namespace {
 
@@ -88,6 +107,39 @@ TEST(SafeWrite, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryFile) {
   }
   EXPECT_EQ(write_file_safely(temp_path("no-such-folder/picture.png"), "new", Replace::Never),
             "No such file or directory");
+}
+
+// Without that rename a hard link stands in: it refuses an existing name just as well.
+TEST(SafeWrite, NeverReplacesWhereTheFileSystemRefusesTheRename) {
+  using platform::move_without_replacing;
+  struct Case {
+    const char* name;
+    bool existing;
+    bool move;  // else a write
+    std::string answer, content;
+  } cases[] = {
+      {"write-new", false, false, "", "new"},
+      {"write-over", true, false, "File exists", "old"},
+      {"move-new", false, true, "", "new"},
+      {"move-over", true, true, "File exists", "old"},
+  };
+  for (int refusal : {EINVAL, ENOSYS}) {
+    for (const Case& c : cases) {
+      std::string what = std::string(c.name) + " (" + std::strerror(refusal) + ")";
+      std::string folder = fresh_folder(std::string("sw-link-") + c.name);
+      std::string path = folder + "/picture.png", from = folder + "/.moving";
+      if (c.existing) std::ofstream(path) << "old";
+      if (c.move) std::ofstream(from) << "new";
+      refused_rename = refusal;
+      std::string answer = c.move ? move_without_replacing(from, path) : write_file_safely(path, "new", Replace::Never);
+      refused_rename = 0;
+      EXPECT_EQ(answer, c.answer) << what;
+      EXPECT_EQ(read_file(path), c.content) << what;
+      std::set<std::string> left{"picture.png"};
+      if (c.move && !c.answer.empty()) left.insert(".moving");  // a move refused leaves the file where it was
+      EXPECT_EQ(names_in(folder), left) << what;
+    }
+  }
 }
 
 }  // namespace
