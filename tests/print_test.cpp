@@ -185,9 +185,10 @@ TEST(Print, WhileColouringHandsLpTheColouredPictureOnOnePage) {
   chmod((run.bin + "/lp").c_str(), 0755);
   const std::string dump = temp_path("print-lp.dump");
   RunResult r = run_headless("print-lp", kPastTitle + kOpenCar + "click 380 190\nclick 250 140\nmove 600 340\n"
-                                         "wait 0.1\ndump " + dump + "\nkey ctrl-p\nwait 0.2\nstate\n");
+                                         "wait 0.1\ndump " + dump + "\nkey ctrl-p\nwait 0.2\nstate\nhint\n");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("printed car\n"), std::string::npos) << r.out;
+  EXPECT_EQ(lines_starting(r.out, "hint "), std::vector<std::string>{"hint Sent to the printer: car"}) << r.out;
   EXPECT_NE(r.out.find("loop=colouring"), std::string::npos) << r.out;
   EXPECT_EQ(read_file(run.record() + ".args"), "-t\ntintavel car\n");
   const std::string pdf = run.record() + ".pdf";
@@ -210,13 +211,15 @@ TEST(Print, WithoutLpThePdfIsSavedBesideThePngsOnTheLocalesPaper) {
   PrintRun run("print-nolp", "", "en_US.UTF-8");
   const std::string dump = temp_path("print-nolp.dump");
   RunResult r = run_headless("print-nolp", kPastTitle + kOpenCar + "click 380 190\nmove 600 340\nwait 0.1\n"
-                                           "dump " + dump + "\nkey ctrl-s\nwait 0.2\nkey ctrl-p\nwait 0.2\n");
+                                           "dump " + dump + "\nkey ctrl-s\nwait 0.2\nkey ctrl-p\nwait 0.2\nhint\n");
   ASSERT_EQ(r.status, 0) << r.err;
   std::vector<fs::path> pdfs = files_in(run.folder(), ".pdf"), pngs = files_in(run.folder(), ".png");
   ASSERT_EQ(pdfs.size(), 1u);
   EXPECT_EQ(pngs.size(), 1u);
   EXPECT_EQ(pdfs[0].stem().string().rfind("car-", 0), 0u) << pdfs[0];
   EXPECT_NE(r.out.find(pdfs[0].string() + "\n"), std::string::npos) << r.out;
+  EXPECT_EQ(lines_starting(r.out, "hint "), std::vector<std::string>{"hint Saved for printing: " + pdfs[0].filename().string()})
+      << r.out;
   EXPECT_EQ(pdf_info(pdfs[0], "Pages"), "1");
   EXPECT_NE(pdf_info(pdfs[0], "Page size").find("(letter)"), std::string::npos) << pdf_info(pdfs[0], "Page size");
   Dump shown = read_dump(dump);
@@ -227,9 +230,11 @@ TEST(Print, WithoutLpThePdfIsSavedBesideThePngsOnTheLocalesPaper) {
 // A printer that is missing or out of order loses nothing: the PDF is kept and the reason given.
 TEST(Print, WhenLpFailsThePdfIsSavedAndTheReasonGiven) {
   PrintRun run("print-lpfails", "#!/bin/sh\n/bin/cat >/dev/null\necho 'lp: Error - No default destination.' >&2\nexit 1\n");
-  RunResult r = run_headless("print-lpfails", kPastTitle + kOpenCar + "key ctrl-p\nwait 0.2\n");
+  RunResult r = run_headless("print-lpfails", kPastTitle + kOpenCar + "key ctrl-p\nwait 0.2\nhint\n");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.err.find("Not printed (lp: Error - No default destination.); saved car-"), std::string::npos) << r.err;
+  const std::string said = "Not printed (lp: Error - No default destination.); saved car-";
+  EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
+  EXPECT_NE(r.out.find("hint " + said), std::string::npos) << r.out;
   EXPECT_EQ(files_in(run.folder(), ".pdf").size(), 1u);
 }
 
@@ -255,15 +260,18 @@ TEST_F(PrintOutline, InTheChooserCtrlPPrintsTheBlankOutlineUnderThePointer) {
   std::ofstream(run.bin + "/lp") << recording_lp(run.record());
   chmod((run.bin + "/lp").c_str(), 0755);
   const std::string before = temp_path("chooser-before.dump"), after = temp_path("chooser-after.dump");
-  RunResult r = run_headless("print-chooser", kPastTitle + "move 125 100\nkey ctrl-p\nwait 0.2\n"  // between slots
-                                              "move 430 250\nkey ctrl-p\nwait 0.2\n"              // the sheet's slot
+  RunResult r = run_headless("print-chooser", kPastTitle + "move 125 100\nkey ctrl-p\nwait 0.2\nhint\n"  // between slots
+                                              "move 430 250\nkey ctrl-p\nwait 0.2\nhint\n"              // the sheet's slot
                                               "move 170 160\nwait 0.1\ndump " + before + "\n"
-                                              "key ctrl-p\nwait 0.2\ndump " + after + "\nstate\n");
+                                              "key ctrl-p\nwait 0.2\nhint\ndump " + after + "\nstate\n");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("loop=chooser"), std::string::npos) << r.out;
   // Slot 7 of page 1: the aeroplanes.
   EXPECT_NE(r.out.find("printed aeroplanes\n"), std::string::npos) << r.out;
   EXPECT_EQ(lines_starting(r.out, "printed").size(), 1u) << r.out;
+  EXPECT_EQ(lines_starting(r.out, "hint "), (std::vector<std::string>{"hint Nothing to print here", "hint Nothing to print here",
+                                                                    "hint Sent to the printer: aeroplanes"}))
+      << r.out;
   EXPECT_EQ(read_file(run.record() + ".args"), "-t\ntintavel aeroplanes\n");
   Dump a = read_dump(before), b = read_dump(after);
   ASSERT_TRUE(a.ok() && b.ok());

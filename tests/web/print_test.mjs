@@ -83,11 +83,21 @@ test('Ctrl+P and Print print the outline under the pointer or the picture as it 
   assert.equal(taken, true, 'Ctrl+P is the page\'s, not the browser\'s page print');
   await leaveTitle(page, () => page.keyboard.press('Escape'));
 
+  const status = () => page.$eval('#status', (e) => e.textContent);
+  const says = (text) => until(`the status line says ${text}`, async () => (await status()) === text || await status());
+  // Between the chooser's slots: nothing to print, and no dialog.
+  await page.mouse.move(...(await pagePoint(page, 125, 100)));
+  await sleep(200);
+  await ctrlP();
+  await says('Nothing to print here');
+  assert.equal(await dialogs(), 0);
+
   // The chooser: the house's blank outline, black lines on white.
   await page.mouse.move(...(await pagePoint(page, 80, 85)));
   await sleep(200);
   await ctrlP();
   await until('the print dialog', async () => (await dialogs()) === 1 || `${await dialogs()} dialogs`);
+  await says('Printing: house');
   let printed = await sheet(page);
   assert.equal(printed.length, 1);
   assert.match(printed[0].caption, /^house - .*\b2\d{3}$/, 'its name and the day');
@@ -104,6 +114,7 @@ test('Ctrl+P and Print print the outline under the pointer or the picture as it 
   }
   await page.click('#print');
   await until('the second print dialog', async () => (await dialogs()) === 2 || `${await dialogs()} dialogs`);
+  await says('Printing: car');
   printed = await sheet(page);
   const shown = await page.evaluate(() => [...document.getElementById('screen').getContext('2d')
     .getImageData(0, 0, 640, 350).data]);

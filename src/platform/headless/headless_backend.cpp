@@ -127,7 +127,7 @@ const std::string& HeadlessBackend::title_hint() {
   if (!message_.empty() && elapsed() >= message_until_) message_.clear();
   return message_.empty() ? status_.hint : message_;
 }
-void HeadlessBackend::print(const PrintJob& job) { print_picture(job); }
+void HeadlessBackend::print(const PrintJob& job) { show_message(print_picture(job).message); }
 
 void HeadlessBackend::poll(Input& in, bool, int) {
   step_ms();

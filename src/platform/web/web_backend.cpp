@@ -338,6 +338,10 @@ void WebBackend::apply_steering() {
 // Ctrl+P and the page's Print control: the page's print, which shows only the picture.
 void WebBackend::print(const PrintJob& job) {
   Image img = print_image(job);
+  if (img.rgb.empty()) {
+    js_tell("Nothing to print here");
+    return;
+  }
   std::vector<uint8_t> rgba(img.rgb.size() * 4);
   for (size_t i = 0; i < img.rgb.size(); ++i) {
     uint32_t c = img.rgb[i];
@@ -347,6 +351,7 @@ void WebBackend::print(const PrintJob& job) {
     rgba[4 * i + 3] = 255;
   }
   js_print(rgba.data(), img.width, img.height, job.name.c_str());
+  js_tell(("Printing: " + job.name).c_str());
 }
 
 void WebBackend::print_command() {
