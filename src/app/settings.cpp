@@ -1,14 +1,13 @@
 #include "app/settings.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
+#include "platform/bounded_file.h"
 #include "platform/printable_name.h"
 
 namespace {
@@ -169,41 +168,16 @@ void apply_settings_text(std::string_view text, const std::string& file, Setting
 void apply_settings_file(const std::string& path, Settings& s, std::vector<std::string>& problems) {
   if (path.empty()) return;
   const std::string shown = platform::printable_name(path);
-  // Not blocking on a FIFO, and checking what was opened rather than the name.
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno != ENOENT && errno != ENOTDIR) problems.push_back(shown + ": " + std::strerror(errno));
-    return;
-  }
-  struct stat st;
+  using Outcome = platform::BoundedRead::Outcome;
   std::string text;
-  std::string why;
-  if (fstat(fd, &st) != 0) {
-    why = std::strerror(errno);
-  } else if (!S_ISREG(st.st_mode)) {
-    why = "not a plain file";
-  } else if (static_cast<size_t>(st.st_size) > kMaxFileBytes) {
-    why = "larger than 64 KiB, not a settings file";
-  } else {
-    text.resize(kMaxFileBytes + 1);
-    size_t got = 0;
-    for (ssize_t n; got < text.size() && (n = ::read(fd, text.data() + got, text.size() - got)) != 0;) {
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        why = std::strerror(errno);
-        break;
-      }
-      got += static_cast<size_t>(n);
-    }
-    if (why.empty() && got > kMaxFileBytes) why = "larger than 64 KiB, not a settings file";
-    text.resize(got);
-  }
-  ::close(fd);
-  if (!why.empty()) {
-    problems.push_back(shown + ": " + why);
-    return;
-  }
-  apply_settings_text(text, path, s, problems);
+  const platform::BoundedRead r = platform::read_bounded_file(AT_FDCWD, path, kMaxFileBytes, platform::Links::Follow, text);
+  if (r.outcome == Outcome::Read) return apply_settings_text(text, path, s, problems);
+  // Most have no settings file at all.
+  if (r.outcome == Outcome::Failed && (r.error == ENOENT || r.error == ENOTDIR)) return;
+  problems.push_back(shown + ": " +
+                     (r.outcome == Outcome::Failed     ? std::strerror(r.error)
+                      : r.outcome == Outcome::TooLarge ? "larger than 64 KiB, not a settings file"
+                                                       : "not a plain file"));
 }
 
 std::string machine_settings_path() {

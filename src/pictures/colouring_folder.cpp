@@ -17,6 +17,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/bounded_file.h"
 #include "platform/compose.h"
 #include "platform/png_reader.h"
 #include "platform/png_writer.h"
@@ -29,7 +30,7 @@ namespace {
 constexpr const char* kFormatKey = "TINTAVEL colouring";
 constexpr const char* kPictureKey = "Picture";
 // A kept colouring is some tens of kilobytes; anything far past that is not one.
-constexpr off_t kMaxFileSize = 1 << 20;
+constexpr size_t kMaxFileSize = 1 << 20;
 
 }  // namespace
 
@@ -77,37 +78,14 @@ std::string read_colouring_png(std::string_view bytes, KeptColouring& out) {
 
 namespace {
 
-// The file under `name` in `folder`, opened without following a link and without waiting
-// on a pipe, then checked for what it is.
+// The file under `name` in the folder open as `dir`, never through a link.
 std::string read_bounded(int dir, const std::string& name, std::string& bytes) {
-  int fd = openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return errno == ELOOP ? "a symbolic link, not a kept colouring" : std::strerror(errno);
-  struct stat st {};
-  std::string why;
-  if (fstat(fd, &st) != 0)
-    why = std::strerror(errno);
-  else if (S_ISDIR(st.st_mode))
-    why = "a folder, not a kept colouring";
-  else if (!S_ISREG(st.st_mode))
-    why = "not a regular file";
-  else if (st.st_size > kMaxFileSize)
-    why = "too big for a kept colouring (" + std::to_string(st.st_size) + " bytes)";
-  if (why.empty()) {
-    bytes.resize(static_cast<size_t>(st.st_size) + 1);
-    size_t got = 0;
-    for (ssize_t n; got < bytes.size() && (n = read(fd, bytes.data() + got, bytes.size() - got)) != 0;) {
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        why = std::strerror(errno);
-        break;
-      }
-      got += static_cast<size_t>(n);
-    }
-    bytes.resize(got);
-    if (why.empty() && got > static_cast<size_t>(kMaxFileSize)) why = "too big for a kept colouring";
-  }
-  close(fd);
-  return why;
+  using Outcome = platform::BoundedRead::Outcome;
+  const platform::BoundedRead r = platform::read_bounded_file(dir, name, kMaxFileSize, platform::Links::Refuse, bytes);
+  if (r.outcome == Outcome::Failed) return std::strerror(r.error);
+  if (r.outcome == Outcome::TooLarge && r.size >= 0)
+    return "too big for a kept colouring (" + std::to_string(r.size) + " bytes)";
+  return platform::refusal_of(r, "a kept colouring", "too big for a kept colouring");
 }
 
 }  // namespace

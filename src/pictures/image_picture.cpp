@@ -1,15 +1,12 @@
 #include "pictures/image_picture.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cctype>
-#include <cerrno>
-#include <cstring>
 #include <memory>
 
 #include "pictures/line_art.h"
+#include "platform/bounded_file.h"
 #include "services/screen.h"
 
 namespace {
@@ -64,39 +61,8 @@ std::optional<OwnPicture> read_image_picture(std::string_view name, const ImageD
 void set_image_file_decoder(ImageFileDecoder decoder) { file_decoder() = std::move(decoder); }
 
 std::string read_image_bytes(const std::string& path, std::string& bytes) {
-  bytes.clear();
-  // Opened before it is looked at, so that what is checked is what is read.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return std::string("cannot be read: ") + std::strerror(errno);
-  struct stat st;
-  std::string why;
-  if (::fstat(fd, &st) != 0) {
-    why = std::string("cannot be read: ") + std::strerror(errno);
-  } else if (!S_ISREG(st.st_mode)) {
-    why = S_ISDIR(st.st_mode) ? "a folder, not an image file" : "not a regular file";
-  } else if (static_cast<unsigned long long>(st.st_size) > kMostBytes) {
-    why = "the file is larger than 64 MB";
-  } else {
-    bytes.resize(static_cast<size_t>(st.st_size) + 1);
-    size_t got = 0;
-    while (got < bytes.size()) {
-      const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        why = std::string("cannot be read: ") + std::strerror(errno);
-        break;
-      }
-      if (n == 0) break;
-      got += static_cast<size_t>(n);
-      // A file that grows while it is read is read no further than the limit.
-      if (got == bytes.size() && got <= kMostBytes) bytes.resize(std::min(kMostBytes + 1, got * 2));
-    }
-    bytes.resize(got);
-    if (why.empty() && got > kMostBytes) why = "the file is larger than 64 MB";
-  }
-  ::close(fd);
-  if (!why.empty()) bytes.clear();
-  return why;
+  return platform::refusal_of(platform::read_bounded_file(AT_FDCWD, path, kMostBytes, platform::Links::Follow, bytes),
+                              "an image file", "the file is larger than 64 MB");
 }
 
 std::optional<OwnPicture> read_image_file(std::string_view name, std::string_view bytes, PictureRefusal& refusal) {

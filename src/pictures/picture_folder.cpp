@@ -2,12 +2,10 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -15,6 +13,8 @@
 
 #include "pictures/image_picture.h"
 #include "pictures/own_pictures.h"
+#include "pictures/picture_file.h"
+#include "platform/bounded_file.h"
 #include "platform/printable_name.h"
 
 namespace fs = std::filesystem;
@@ -86,37 +86,7 @@ void load_picture_folders(const std::vector<std::string>& folders) {
 }
 
 std::string read_picture_text(const std::string& path, std::string& text) {
-  // Opened before it is looked at, so that what is checked is what is read; a FIFO or a
-  // device put in the file's place opens at once and is then refused.
-  text.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return std::string("cannot be read: ") + std::strerror(errno);
-  struct stat st;
-  std::string why;
-  if (::fstat(fd, &st) != 0) {
-    why = std::string("cannot be read: ") + std::strerror(errno);
-  } else if (!S_ISREG(st.st_mode)) {
-    why = S_ISDIR(st.st_mode) ? "a folder, not a picture file" : "not a regular file";
-  } else if (st.st_size > static_cast<off_t>(kMaxPictureFileBytes)) {
-    why = kPictureFileTooLarge;
-  } else {
-    // One byte more than a picture may hold tells a file that grew since from one that did not.
-    text.assign(kMaxPictureFileBytes + 1, '\0');
-    size_t got = 0;
-    while (got < text.size()) {
-      const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        why = std::string("cannot be read: ") + std::strerror(errno);
-        break;
-      }
-      if (n == 0) break;
-      got += static_cast<size_t>(n);
-    }
-    text.resize(got);
-    if (why.empty() && got > kMaxPictureFileBytes) why = kPictureFileTooLarge;
-  }
-  ::close(fd);
-  if (!why.empty()) text.clear();
-  return why;
+  return platform::refusal_of(
+      platform::read_bounded_file(AT_FDCWD, path, kMaxPictureFileBytes, platform::Links::Follow, text),
+      "a picture file", kPictureFileTooLarge);
 }
