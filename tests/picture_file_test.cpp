@@ -26,6 +26,20 @@ struct Case {
 
 const std::string kTitle = "title Test\n";
 
+std::string times(int n, const std::string& text) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += text;
+  return s;
+}
+
+// The picture of a file that must be read.
+std::optional<OwnPicture> picture_of(const std::string& text) {
+  PictureRefusal refusal;
+  std::optional<OwnPicture> p = read_picture_file("t", text, refusal);
+  EXPECT_TRUE(p) << refusal.reason;
+  return p;
+}
+
 TEST_F(PictureFile, ReadsWhatDrawsAndRefusesTheRestWithItsLine) {
   const Case cases[] = {
       {"every drawing call", kTitle + "# a comment\n\nplot 20,40 7\nplot @5,0\nline 20,40 60,40 7\n"
@@ -56,11 +70,8 @@ TEST_F(PictureFile, ReadsWhatDrawsAndRefusesTheRestWithItsLine) {
       {"a second title", kTitle + "line 20,40 60,40 7\ntitle Again\n", 3, "a second title"},
       {"a title too long", "title " + std::string(61, 'x') + "\nline 20,40 60,40 7\n", 1,
        "longer than 60 characters: it has 61"},
-      {"a title of 61 accented letters", "title " + [] {
-         std::string s;
-         for (int i = 0; i < 61; ++i) s += "\xC3\xA9";
-         return s;
-       }() + "\nline 20,40 60,40 7\n", 1, "longer than 60"},
+      {"a title of 61 accented letters", "title " + times(61, "\xC3\xA9") + "\nline 20,40 60,40 7\n", 1,
+       "longer than 60"},
       {"not UTF-8", kTitle + "# caf\xE9\n", 2, "not UTF-8"},
       {"a NUL byte", kTitle + std::string("line 20,40 60,40 7\0\n", 20), 2, "a control character (code 0)"},
       {"a malformed point", kTitle + "line 20;40 60,40 7\n", 2, "a point is X,Y"},
@@ -96,20 +107,12 @@ TEST_F(PictureFile, ReadsWhatDrawsAndRefusesTheRestWithItsLine) {
       {"a title that is all comment", "title # the kitchen\nline 20,40 60,40 7\n", 1, "title NAME"},
       // Each limit's accepted side.
       {"a title of 60 characters", "title " + std::string(60, 'x') + "\nline 20,40 60,40 7\n", -1, ""},
-      {"a title of 60 accented letters", "title " + [] {
-         std::string s;
-         for (int i = 0; i < 60; ++i) s += "\xC3\xA9";
-         return s;
-       }() + "\nline 20,40 60,40 7\n", -1, ""},
+      {"a title of 60 accented letters", "title " + times(60, "\xC3\xA9") + "\nline 20,40 60,40 7\n", -1, ""},
       {"a text that ends at column 62", kTitle + "cursor 10 59\nprint \"ABCD\"\n", -1, ""},
       {"the text grid's corners in the canvas", kTitle + "cursor 37 3\nprint \"A\"\ncursor 5 62\nprint \"\xC3\xA9\"\n", -1, ""},
       {"colours 0 and 15", kTitle + "line 20,40 60,40 0\nplot 20,40 15\ndraw \"c15 r5 c0 r5\"\nfg 0\n", -1, ""},
       {"angles of a full turn", kTitle + "circle 100,100 5 7 start=-6.283 end=6.283\n", -1, ""},
-      {"2,000 lines", kTitle + [] {
-         std::string s;
-         for (int i = 0; i < 1999; ++i) s += "plot 20,40 7\n";
-         return s;
-       }(), -1, ""},
+      {"2,000 lines", kTitle + times(1999, "plot 20,40 7\n"), -1, ""},
       {"64 KB", kTitle + "plot 20,40 7\n#" + std::string(64 * 1024 - kTitle.size() - 14, 'x'), -1, ""},
       // Drawing is bounded: huge arcs cost their whole circle, however short they are.
       {"a thousand lines across the canvas", kTitle + [] {
@@ -117,17 +120,9 @@ TEST_F(PictureFile, ReadsWhatDrawsAndRefusesTheRestWithItsLine) {
          for (int i = 0; i < 1000; ++i) s += "line 14," + std::to_string(29 + i % 270) + " 499,298 7\n";
          return s;
        }(), -1, ""},
-      {"huge arcs", kTitle + [] {
-         std::string s;
-         for (int i = 0; i < 1500; ++i) s += "circle 256,160 32000 7 start=0 end=0.01\n";
-         return s;
-       }(), 7, "draws too much"},
+      {"huge arcs", kTitle + times(1500, "circle 256,160 32000 7 start=0 end=0.01\n"), 7, "draws too much"},
       {"too large", kTitle + std::string(64 * 1024, '#'), 0, "larger than 64 KB"},
-      {"too many lines", kTitle + [] {
-         std::string s;
-         for (int i = 0; i < 2000; ++i) s += "plot 20,40 7\n";
-         return s;
-       }(), 2001, "more than 2,000 lines"},
+      {"too many lines", kTitle + times(2000, "plot 20,40 7\n"), 2001, "more than 2,000 lines"},
   };
   for (const Case& c : cases) {
     PictureRefusal refusal;
@@ -153,19 +148,16 @@ TEST_F(PictureFile, ReadingLeavesTheScreenAsItWas) {
   draw_canvas_and_slots();
   plot_point(at(600, 340), 3);
   const std::vector<uint8_t> before = page();
-  PictureRefusal refusal;
-  ASSERT_TRUE(read_picture_file("t", kTitle + "box 20,40 400,250 7\ncursor 10 5\nprint \"HI\"\n", refusal));
+  ASSERT_TRUE(picture_of(kTitle + "box 20,40 400,250 7\ncursor 10 5\nprint \"HI\"\n"));
   EXPECT_TRUE(page() == before);
   EXPECT_EQ(screen().g.pen.x, 600);
   EXPECT_EQ(screen().g.colour, 3);
 }
 
 TEST_F(PictureFile, APictureDrawsTheSameFromAnyPenAndOnlyInsideTheCanvas) {
-  PictureRefusal refusal;
   // Relative moves and the current colour: both start from the same place every time.
-  std::optional<OwnPicture> p = read_picture_file(
-      "t", kTitle + "draw \"r30 d30\"\nplot @10,10\nbox 5,5 40,40 7\nviewport 100,100 200,200\n", refusal);
-  ASSERT_TRUE(p) << refusal.reason;
+  std::optional<OwnPicture> p = picture_of(kTitle + "draw \"r30 d30\"\nplot @10,10\nbox 5,5 40,40 7\nviewport 100,100 200,200\n");
+  ASSERT_TRUE(p);
   clear_canvas();
   const std::vector<uint8_t> blank = page();
   draw_own_picture(*p);
@@ -175,8 +167,9 @@ TEST_F(PictureFile, APictureDrawsTheSameFromAnyPenAndOnlyInsideTheCanvas) {
   EXPECT_EQ(pixel(20, 40), 7) << "the box inside the canvas";
   for (int y = 0; y < kScreenHeight; ++y)
     for (int x = 0; x < kScreenWidth; ++x)
-      if (x < 14 || x > 499 || y < 29 || y > 298)
+      if (x < 14 || x > 499 || y < 29 || y > 298) {
         ASSERT_EQ(pixel(x, y), blank[y * kScreenWidth + x]) << "outside the canvas at " << x << "," << y;
+      }
   EXPECT_FALSE(screen().g.viewport.active) << "the picture's viewport is lifted afterwards";
 
   std::memcpy(video_page0(), blank.data(), kPageSize);
@@ -187,11 +180,9 @@ TEST_F(PictureFile, APictureDrawsTheSameFromAnyPenAndOnlyInsideTheCanvas) {
 }
 
 TEST_F(PictureFile, TextsShowTheirLettersInThePCsCharacterSet) {
-  PictureRefusal refusal;
   // UTF-8 letters and an escape by number side by side: é and ç are 130 and 135, \xAB is ½.
-  std::optional<OwnPicture> p =
-      read_picture_file("t", kTitle + "cursor 10 5\nprint \"Caf\xC3\xA9 \xC3\xA7" "a \\xAB\"\n", refusal);
-  ASSERT_TRUE(p) << refusal.reason;
+  std::optional<OwnPicture> p = picture_of(kTitle + "cursor 10 5\nprint \"Caf\xC3\xA9 \xC3\xA7" "a \\xAB\"\n");
+  ASSERT_TRUE(p);
   clear_canvas();
   draw_own_picture(*p);
   EXPECT_EQ(screen_text(10, 5, 9), "Caf\x82 \x87" "a \xAB");
@@ -211,18 +202,13 @@ TEST_F(PictureFile, ATitleEndsWhereACommentBeginsAndNamesFilesInPlainLetters) {
       {"title \xE6\x97\xA5\xE6\x9C\xAC cat \xC3\x97 2", "\xE6\x97\xA5\xE6\x9C\xAC cat \xC3\x97 2", "cat-2"},
   };
   for (const Case& c : cases) {
-    PictureRefusal refusal;
-    std::optional<OwnPicture> p = read_picture_file("t", std::string(c.line) + "\nline 20,40 60,40 7\n", refusal);
-    ASSERT_TRUE(p) << c.line << ": " << refusal.reason;
+    std::optional<OwnPicture> p = picture_of(std::string(c.line) + "\nline 20,40 60,40 7\n");
+    ASSERT_TRUE(p) << c.line;
     EXPECT_EQ(p->title, c.title) << c.line;
     EXPECT_EQ(file_name_of_title(p->title), c.file_name) << c.line;
   }
   // Letters that become two stay within the 40 characters of a name.
-  std::string ash;
-  for (int i = 0; i < 30; ++i) ash += "\xC3\x86";
-  std::string forty;
-  for (int i = 0; i < 20; ++i) forty += "ae";
-  EXPECT_EQ(file_name_of_title(ash), forty);
+  EXPECT_EQ(file_name_of_title(times(30, "\xC3\x86")), times(20, "ae"));
 }
 
 }  // namespace
