@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "pictures/picture_outline.h"
 #include "platform/compose.h"
 #include "platform/picture_pdf.h"
 #include "services/screen.h"
 #include "test_support.h"
+#include "workspace/picture_outline.h"
 
 namespace {
 

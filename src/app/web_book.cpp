@@ -6,9 +6,9 @@
 
 #include "pictures/own_pictures.h"
 #include "pictures/picture_names.h"
-#include "pictures/picture_outline.h"
 #include "platform/picture_image.h"
 #include "services/screen.h"
+#include "workspace/picture_outline.h"
 
 EM_JS(void, js_book_page, (const uint8_t* rgba, int w, int h, const char* name), {
   Module.printing.bookPage(new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + w * h * 4)), w, h, UTF8ToString(name));

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "workspace/chooser.h"
-#include "pictures/picture_outline.h"
 #include "services/host.h"
 #include "services/machine.h"
 #include "services/screen.h"
+#include "workspace/chooser.h"
+#include "workspace/picture_outline.h"
 #include "workspace/workspace_state.h"
 
 void print_command() {

@@ -7,7 +7,6 @@
 #include "pictures/own_pictures.h"
 #include "pictures/picture_folder.h"
 #include "pictures/picture_names.h"
-#include "pictures/picture_outline.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/picture_pdf.h"
 #include "platform/printable_name.h"
@@ -15,6 +14,7 @@
 #include "services/machine.h"
 #include "services/screen.h"
 #include "services/text.h"
+#include "workspace/picture_outline.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "pictures/picture_outline.h"
+#include "workspace/picture_outline.h"
 
 #include <memory>
 
