@@ -361,9 +361,11 @@
     picker.accept = '.zip,.png,application/zip,image/png';
     picker.multiple = true;
     picker.hidden = true;
-    save.addEventListener('click', () => { downloadAll().catch(failed); });
+    // Neither touches the storage when it fails: said a while, not kept as its trouble.
+    const said = (what) => (e) => { if (page.tell) page.tell(`${what}: ${e && e.message ? e.message : e}`); };
+    save.addEventListener('click', () => { downloadAll().catch(said('Cannot download the colourings')); });
     take.addEventListener('click', () => picker.click());
-    picker.addEventListener('change', () => { restore(picker.files).catch(failed).finally(() => { picker.value = ''; }); });
+    picker.addEventListener('change', () => { restore(picker.files).catch(said('Cannot restore the colourings')).finally(() => { picker.value = ''; }); });
     section.append('Your colourings are kept in this browser. ', save, ' ', take, picker);
     more.append(section);
   }
