@@ -227,6 +227,9 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   };
   const view = document.getElementById('view');
   view.addEventListener('pointerdown', down);
+  // A touch that lands on nothing a browser thinks clickable is moved to a control nearby: a
+  // tap at the edge of the screen would pick a crayon beside it.
+  view.addEventListener('click', () => { });
   window.addEventListener('pointermove', (ev) => { if (ev.target.closest && !ev.target.closest('#touch')) move(ev); });
   window.addEventListener('pointerup', up);
   window.addEventListener('pointercancel', cancel);

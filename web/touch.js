@@ -1,6 +1,6 @@
 // A finger's controls around the screen. On a touch screen the screen's crayons and buttons
 // are far too small to hit: the crayons are shown again as a large grid, drawn from the
-// screen's own pixels, and the screen's buttons, Undo, Redo, Save and the keys the program
+// screen's own pixels, and the screen's buttons, Undo, Redo, Save, Print and the keys the program
 // waits for get buttons of a finger's size, in the room the screen's 4:3 leaves.
 'use strict';
 
@@ -34,6 +34,8 @@
     { label: 'Undo', key: 'z', when: 'colouring sheet' },
     { label: 'Redo', key: 'y', when: 'colouring sheet' },
     { label: 'Save', key: 's', when: 'colouring sheet' },
+    // Not in the chooser: without a pointer to hover, no outline there is the one meant.
+    { label: 'Print', key: 'p', when: 'colouring sheet' },
   ];
   // The keys the program waits for, by what it is doing; `repeats` keys repeat while held.
   const keyPads = {
@@ -170,7 +172,7 @@
     control(b, () => page.sendKey(key, 2));
     buttons.appendChild(b);
   }
-  const mostButtons = 7;  // the colouring's: S, Quit, Clear, New Picture, Undo, Redo, Save
+  const mostButtons = 8;  // the colouring's: S, Quit, Clear, New Picture, Undo, Redo, Save, Print
 
   function showFor(activity) {
     for (const e of panel.querySelectorAll('[data-when]'))

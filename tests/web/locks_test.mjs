@@ -1,5 +1,5 @@
-// The locks in the browser come from the page's address: Quit and Ctrl+S do nothing but say
-// so in the tab's title, and Ctrl+Alt held on the Quit button lets a parent past.
+// The locks in the browser come from the page's address: Quit, Ctrl+S and every Print do
+// nothing but say so in the tab's title, and Ctrl+Alt held on the Quit button lets a parent past.
 //   WEB_DIR: the built site (build-web/site).
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -52,6 +52,49 @@ test('?lock-quit&lock-save: Quit and Ctrl+S do nothing, and Ctrl+Alt held lets Q
   await becomes('prompt');
   await click(200, 200);  // YES
   await becomes('closing');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+// ?lock-print: Ctrl+P, the bar's Print and a finger's Print print nothing and say so.
+test('?lock-print: no way of printing prints, and each says so', async () => {
+  const { page, errors } = await open(browser, url + '?lock-print', { width: 1024, height: 768 });
+  await page.evaluate(() => { window.printDialogs = 0; window.print = () => { window.printDialogs++; }; });
+  const title = () => page.evaluate(() => document.title);
+  const locked = async (how) => {
+    await until(`${how}: the title says printing is locked`,
+                async () => (await title()) === 'TINTAVEL - Printing is locked' || await title());
+    // Said again for the next try, once the title has gone back to the hint.
+    await until(`${how}: the title back to the hint`, async () => (await title()) !== 'TINTAVEL - Printing is locked', 8000);
+  };
+  const ctrlP = async () => {
+    await page.keyboard.down('Control');
+    await page.keyboard.press('p');
+    await page.keyboard.up('Control');
+  };
+  await leaveTitle(page, () => page.keyboard.press('Escape'));
+  await page.mouse.move(...(await pagePoint(page, 80, 85)));  // the house's slot
+  await sleep(200);
+  await ctrlP();
+  await locked('Ctrl+P in the chooser');
+
+  await page.mouse.click(...(await pagePoint(page, 340, 80)), { delay: 60 });  // the car
+  await until('colouring', async () => (await page.evaluate(() => Module.page.activity)) === 'colouring' || 'not yet');
+  await ctrlP();
+  await locked('Ctrl+P while colouring');
+  await page.click('#print');
+  await locked('the bar\'s Print');
+
+  // Once a finger is seen, the Print among the touch buttons, which takes the bar's place.
+  await page.evaluate(() => Module.page.fingerSeen());
+  const print = await page.waitForFunction(() => [...document.querySelectorAll('#buttons button')]
+    .find((b) => b.textContent === 'Print' && b.getClientRects().length));
+  assert.equal(await page.$eval('#print', (b) => b.getClientRects().length), 0, 'the bar\'s Print is still there');
+  await print.click();
+  await locked('the finger\'s Print');
+
+  assert.equal(await page.evaluate(() => window.printDialogs), 0);
+  assert.equal(await page.$$eval('#print-sheet figure', (f) => f.length), 0);
   assert.deepEqual(errors, []);
   await page.close();
 });

@@ -1,6 +1,6 @@
 // The page by finger alone, in headless chromium with touch events only (no mouse, no
 // keyboard), on a tablet and a phone each way up: the title by a tap, the timer set on the
-// number pad, a picture, a crayon from the touch palette, a fill, undo, redo, save, the
+// number pad, a picture, a crayon from the touch palette, a fill, undo, redo, save, print, the
 // screen saver and back, New Picture, all again in full screen, then Quit and Play again.
 // The canvas is compared with the headless runner's frames for the same presses, and every
 // control is measured: at least 48 CSS px on its short side, inside the window.
@@ -123,6 +123,7 @@ async function session(size) {
 
   await page.goto(url);
   await page.waitForFunction(() => Module.page && Module.page.frames > 0, { timeout: 10000 });
+  await page.evaluate(() => { window.printDialogs = 0; window.print = () => { window.printDialogs++; }; });
   assert.equal(await page.$eval('#loading', (e) => e.hidden), true, 'the loading indicator goes with the first frame');
   assert.equal(await page.$eval('#status', (e) => e.textContent), 'Tap the screen to start');
   await checkSizes(page, `${where}, title`);
@@ -169,6 +170,10 @@ async function session(size) {
     await tapControl('Save');
     await until(`${where}: the saved picture`, async () =>
       (await page.$eval('#status', (e) => e.textContent)).startsWith('Saved: car-') || 'not saved');
+    const dialogs = await page.evaluate(() => window.printDialogs);
+    await tapControl('Print');
+    await until(`${where}: the print dialog`, async () =>
+      (await page.evaluate(() => window.printDialogs)) === dialogs + 1 || 'no print dialog');
     await tapControl('S');
     await waitFor('saver');
     await checkSizes(page, `${where}${how}, screen saver`);
