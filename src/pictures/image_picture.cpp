@@ -7,6 +7,7 @@
 
 #include "pictures/line_art.h"
 #include "platform/bounded_file.h"
+#include "platform/image_kind.h"
 #include "services/screen.h"
 
 namespace {
@@ -18,17 +19,10 @@ ImageFileDecoder& file_decoder() {
   return decoder;
 }
 
-bool ends_with(std::string_view name, std::string_view tail) {
-  if (name.size() < tail.size()) return false;
-  for (size_t i = 0; i < tail.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(name[name.size() - tail.size() + i])) != tail[i]) return false;
-  return true;
-}
-
 }  // namespace
 
 bool is_image_name(std::string_view name) {
-  return ends_with(name, ".png") || ends_with(name, ".jpg") || ends_with(name, ".jpeg") || ends_with(name, ".svg");
+  return platform::image_kind(name) != platform::ImageKind::None;
 }
 
 std::optional<OwnPicture> read_image_picture(std::string_view name, const ImageDecode& decode,

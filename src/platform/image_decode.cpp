@@ -1,4 +1,5 @@
 #include "platform/image_decode.h"
+#include "platform/image_kind.h"
 
 #include <cairo.h>
 #include <jpeglib.h>
@@ -305,20 +306,16 @@ std::string decode_svg(std::string_view bytes, const ImageSize& size, const Imag
   return refusal;
 }
 
-bool ends_with(std::string_view name, std::string_view tail) {
-  if (name.size() < tail.size()) return false;
-  for (size_t i = 0; i < tail.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(name[name.size() - tail.size() + i])) != tail[i]) return false;
-  return true;
-}
-
 }  // namespace
 
 std::string decode_image(std::string_view name, std::string_view bytes, const ImageSize& size, const ImageRow& row) {
   if (bytes.size() > kMostImageBytes) return "the file is larger than 64 MB";
-  if (ends_with(name, ".png")) return decode_png(bytes, size, row);
-  if (ends_with(name, ".jpg") || ends_with(name, ".jpeg")) return decode_jpeg(bytes, size, row);
-  if (ends_with(name, ".svg")) return decode_svg(bytes, size, row);
+  switch (image_kind(name)) {
+    case ImageKind::Png: return decode_png(bytes, size, row);
+    case ImageKind::Jpeg: return decode_jpeg(bytes, size, row);
+    case ImageKind::Svg: return decode_svg(bytes, size, row);
+    case ImageKind::None: break;
+  }
   return "not a PNG, JPEG or SVG image";
 }
 
