@@ -137,6 +137,15 @@ class Window : public ::testing::Test {
     geometry_ = platform::sdl::make_geometry(width_, height_, width_, height_);
   }
 
+  // The program started as start_program does, then past its title to the chooser.
+  void start_past_title(const std::string& errors = "", const char* option = nullptr) {
+    start_program(errors, option);
+    ASSERT_GT(width_, 0);
+    pause_for(4);  // the title's lettering and flight
+    x("key --window " + window_ + " space");
+    pause_for(1.5);
+  }
+
   std::string x(const std::string& args) { return shell("DISPLAY=" + display_ + " xdotool " + args + " 2>/dev/null"); }
 
   void click(int sx, int sy) {
@@ -184,11 +193,7 @@ class Window : public ::testing::Test {
 };
 
 TEST_F(Window, ClicksThroughTitleChooserPictureFillAndQuit) {
-  start_program();
-  ASSERT_GT(width_, 0);
-  pause_for(4);  // the title's lettering and flight
-  x("key --window " + window_ + " space");
-  pause_for(1.5);
+  ASSERT_NO_FATAL_FAILURE(start_past_title());
 
   Shot chooser = shot();
   EXPECT_EQ(shown(chooser, 300, 345), 0x0000AAu) << "blue background";
@@ -233,11 +238,7 @@ TEST_F(Window, AWindowDestroyedFromOutsideEndsAsAClosedOneDoes) {
 // holds the button 12 ms); the palette reads the button a second time, after the loop's
 // reading.
 TEST_F(Window, QuickClicksOnCrayonsAllPick) {
-  start_program();
-  ASSERT_GT(width_, 0);
-  pause_for(4);
-  x("key --window " + window_ + " space");
-  pause_for(1.5);
+  ASSERT_NO_FATAL_FAILURE(start_past_title());
   click(340, 80);  // the car
   const int crayons[] = {522, 537, 550, 566, 581, 596, 610};  // the solid ones of the first row
   Shot palette = shot();
@@ -261,11 +262,7 @@ TEST_F(Window, QuickClicksOnCrayonsAllPick) {
 // Quit locked: neither the window manager's close nor the Quit button ends the program, and
 // the title says why; with Ctrl+Alt held the close does.
 TEST_F(Window, ALockedQuitKeepsTheWindowUntilCtrlAltIsHeldWhileClosing) {
-  start_program("", "--lock-quit");
-  ASSERT_GT(width_, 0);
-  pause_for(4);
-  x("key --window " + window_ + " space");
-  pause_for(1.5);
+  ASSERT_NO_FATAL_FAILURE(start_past_title("", "--lock-quit"));
   auto running = [&] { return waitpid(program_, nullptr, WNOHANG) == 0; };
 
   ASSERT_TRUE(ask_window_to_close(display_, std::stoul(window_)));
@@ -292,11 +289,7 @@ TEST_F(Window, ALockedQuitKeepsTheWindowUntilCtrlAltIsHeldWhileClosing) {
 TEST_F(Window, AStopSignalKeepsTheColouring) {
   const std::string kept = std::string(getenv("HOME")) + "/.local/share/tintavel/colourings";
   std::filesystem::remove_all(kept);
-  start_program();
-  ASSERT_GT(width_, 0);
-  pause_for(4);
-  x("key --window " + window_ + " space");
-  pause_for(1.5);
+  ASSERT_NO_FATAL_FAILURE(start_past_title());
   click(340, 80);   // the car
   click(380, 190);  // the rear side window
   click(250, 140);  // the sky, within the second: it waits to be written
@@ -364,30 +357,48 @@ class WindowInProcess : public Window {
  protected:
   void gamepad_touch_and_undo();
   void keyboard_pointer_answers_the_prompt();
+
+  // A scenario in a process of its own: the X and D-Bus libraries keep what they allocate,
+  // which the leak check at the end would take for leaks. It must end within `seconds`.
+  void in_own_process(const std::function<void()>& scenario, int seconds) {
+    std::fflush(stdout);
+    program_ = fork();
+    if (program_ == 0) {
+      scenario();
+      std::fflush(stdout);
+      _exit(HasFailure() ? 1 : 0);
+    }
+    int status = -1;
+    for (int i = 0; i < seconds * 10 && program_ > 0; ++i) {
+      pause_for(0.1);
+      if (waitpid(program_, &status, WNOHANG) == program_) program_ = -1;
+    }
+    ASSERT_EQ(program_, -1) << "the scenario did not end";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "see the failures above";
+  }
+
+  // The real window in this process, on the test's display and silent; window_ names it
+  // for xdotool.
+  void open_window_here(const platform::SdlOptions& options, std::unique_ptr<platform::Backend>& window,
+                        SDL_Window*& sdl_window) {
+    setenv("DISPLAY", display_.c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string error;
+    window = platform::make_sdl_backend(options, &error);
+    ASSERT_TRUE(window) << error;
+    sdl_window = nullptr;
+    for (Uint32 id = 1; id < 16 && !sdl_window; ++id) sdl_window = SDL_GetWindowFromID(id);
+    ASSERT_TRUE(sdl_window);
+    std::istringstream ids(x("search --name '^TINTAVEL'"));
+    ids >> window_;
+  }
 };
 
-// In a process of its own: the X and D-Bus libraries keep what they allocate, which the
-// leak check at the end would take for leaks.
 TEST_F(WindowInProcess, AGamepadColoursATouchFillsCtrlZTakesBothBackAndCtrlPPrints) {
-  std::fflush(stdout);
-  program_ = fork();
-  if (program_ == 0) {
-    gamepad_touch_and_undo();
-    std::fflush(stdout);
-    _exit(HasFailure() ? 1 : 0);
-  }
-  int status = -1;
-  for (int i = 0; i < 600 && program_ > 0; ++i) {
-    pause_for(0.1);
-    if (waitpid(program_, &status, WNOHANG) == program_) program_ = -1;
-  }
-  ASSERT_EQ(program_, -1) << "the scenario did not end";
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "see the failures above";
+  in_own_process([this] { gamepad_touch_and_undo(); }, 60);
 }
 
 void WindowInProcess::gamepad_touch_and_undo() {
-  setenv("DISPLAY", display_.c_str(), 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
   // A stand-in print system first on the PATH: Ctrl+P hands it the picture.
   const std::string printer = temp_path("window-lp");
   std::filesystem::create_directories(printer);
@@ -397,11 +408,11 @@ void WindowInProcess::gamepad_touch_and_undo() {
   setenv("PATH", (printer + ":" + (path ? path : "/usr/bin:/bin")).c_str(), 1);
   // Nothing has the keyboard focus on a bare X server; the pad must be heard all the same.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-  std::string error;
   platform::SdlOptions options{false, 1, true};
   options.dropped = take_dropped_file;
-  auto window = platform::make_sdl_backend(options, &error);
-  ASSERT_TRUE(window) << error;
+  std::unique_ptr<platform::Backend> window;
+  SDL_Window* sdl_window = nullptr;
+  ASSERT_NO_FATAL_FAILURE(open_window_here(options, window, sdl_window));
 
   SDL_VirtualJoystickDesc desc{};
   desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
@@ -412,12 +423,6 @@ void WindowInProcess::gamepad_touch_and_undo() {
   ASSERT_GE(index, 0) << SDL_GetError();
   SDL_Joystick* pad = SDL_JoystickOpen(index);
   ASSERT_TRUE(pad) << SDL_GetError();
-
-  SDL_Window* sdl_window = nullptr;
-  for (Uint32 id = 1; id < 16 && !sdl_window; ++id) sdl_window = SDL_GetWindowFromID(id);
-  ASSERT_TRUE(sdl_window);
-  std::istringstream ids(x("search --name '^TINTAVEL'"));
-  ids >> window_;
   ASSERT_FALSE(window_.empty());
 
   auto title = [&] { return x("getwindowname " + window_); };
@@ -537,35 +542,15 @@ namespace {
 // The keyboard pointer where the program waits for a press, the YES/NO prompt included: the
 // arrows steer, Enter presses.
 TEST_F(WindowInProcess, TheKeyboardPointerAnswersThePrompt) {
-  std::fflush(stdout);
-  program_ = fork();
-  if (program_ == 0) {
-    keyboard_pointer_answers_the_prompt();
-    std::fflush(stdout);
-    _exit(HasFailure() ? 1 : 0);
-  }
-  int status = -1;
-  for (int i = 0; i < 900 && program_ > 0; ++i) {
-    pause_for(0.1);
-    if (waitpid(program_, &status, WNOHANG) == program_) program_ = -1;
-  }
-  ASSERT_EQ(program_, -1) << "the scenario did not end";
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "see the failures above";
+  in_own_process([this] { keyboard_pointer_answers_the_prompt(); }, 90);
 }
 
 }  // namespace
 
 void WindowInProcess::keyboard_pointer_answers_the_prompt() {
-  setenv("DISPLAY", display_.c_str(), 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  std::string error;
-  auto window = platform::make_sdl_backend(platform::SdlOptions{false, 1, true, true}, &error);
-  ASSERT_TRUE(window) << error;
+  std::unique_ptr<platform::Backend> window;
   SDL_Window* sdl_window = nullptr;
-  for (Uint32 id = 1; id < 16 && !sdl_window; ++id) sdl_window = SDL_GetWindowFromID(id);
-  ASSERT_TRUE(sdl_window);
-  std::istringstream ids(x("search --name '^TINTAVEL'"));
-  ids >> window_;
+  ASSERT_NO_FATAL_FAILURE(open_window_here(platform::SdlOptions{false, 1, true, true}, window, sdl_window));
   ASSERT_FALSE(window_.empty());
 
   auto push_key = [sdl_window](SDL_Keycode sym, bool down) {

@@ -32,10 +32,3 @@ std::vector<uint8_t> picture_outline(int page, int number) {
   set_cursor(cursor.row, cursor.column);
   return outline;
 }
-
-std::string outline_name(int page, int number) {
-  if (page != 3) return picture_name(page, number);
-  if (number < 1 || number > own_picture_count()) return {};
-  const std::string name = file_name_of_title(own_picture(number).title);
-  return name.empty() ? "my-picture-" + std::to_string(number) : name;
-}

@@ -9,6 +9,3 @@
 // drawn on a cleared canvas; empty where there is no picture (page 1's slot 15 is the
 // drawing sheet). The screen, the pen and the text cursor are left as they were.
 std::vector<uint8_t> picture_outline(int page, int number);
-
-// The name the picture is printed and saved under: "house", or an own picture's title.
-std::string outline_name(int page, int number);

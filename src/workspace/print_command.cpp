@@ -5,7 +5,9 @@
 #include "services/host.h"
 #include "services/machine.h"
 #include "services/screen.h"
+#include "pictures/own_pictures.h"
 #include "workspace/chooser.h"
+#include "workspace/keeping.h"
 #include "workspace/picture_outline.h"
 #include "workspace/workspace_state.h"
 
@@ -29,7 +31,7 @@ void print_command() {
     job.pixels = outline.data();
     // As the picture stands when it is being coloured.
     job.area = {15, 29, 483, 269};
-    job.name = outline_name(w.page, slot);
+    job.name = picture_name_of({w.page, slot, w.page == 3 ? own_picture(slot).name : ""});
     job.ink = platform::Ink::Outline;
   }
   backend().print(job);
