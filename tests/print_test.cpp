@@ -153,12 +153,15 @@ std::string compare_page(const Raster& page, platform::Paper paper, const std::v
   return {};
 }
 
-// The picture area of a dump as the screen shows it.
-std::vector<uint32_t> as_shown(const Dump& d) {
+// The picture area of a dump as it prints: as the screen shows it, but what is still black
+// white paper and the lines black.
+std::vector<uint32_t> coloured_on_paper(const Dump& d) {
   std::vector<uint32_t> px;
   for (int y = kPictureArea.y; y < kPictureArea.y + kPictureArea.h; ++y)
-    for (int x = kPictureArea.x; x < kPictureArea.x + kPictureArea.w; ++x)
-      px.push_back(platform::ega_rgb(d.palette[d.at(x, y) & 15]));
+    for (int x = kPictureArea.x; x < kPictureArea.x + kPictureArea.w; ++x) {
+      const int c = d.at(x, y) & 15;
+      px.push_back(c == 0 ? 0xFFFFFF : c == 7 ? 0x000000 : platform::ega_rgb(d.palette[c]));
+    }
   return px;
 }
 
@@ -196,7 +199,7 @@ TEST(Print, WhileColouringHandsLpTheColouredPictureOnOnePage) {
   EXPECT_NE(pdf_info(pdf, "Page size").find("(A4)"), std::string::npos) << pdf_info(pdf, "Page size");
   Dump shown = read_dump(dump);
   ASSERT_TRUE(shown.ok());
-  EXPECT_EQ(compare_page(render_page(pdf, 1), platform::Paper::A4, as_shown(shown)), "");
+  EXPECT_EQ(compare_page(render_page(pdf, 1), platform::Paper::A4, coloured_on_paper(shown)), "");
   // Blocks a printer must not smooth.
   const std::string bytes = read_file(pdf);
   EXPECT_NE(bytes.find("/Interpolate false"), std::string::npos);
@@ -224,7 +227,7 @@ TEST(Print, WithoutLpThePdfIsSavedBesideThePngsOnTheLocalesPaper) {
   EXPECT_NE(pdf_info(pdfs[0], "Page size").find("(letter)"), std::string::npos) << pdf_info(pdfs[0], "Page size");
   Dump shown = read_dump(dump);
   ASSERT_TRUE(shown.ok());
-  EXPECT_EQ(compare_page(render_page(pdfs[0], 1), platform::Paper::Letter, as_shown(shown)), "");
+  EXPECT_EQ(compare_page(render_page(pdfs[0], 1), platform::Paper::Letter, coloured_on_paper(shown)), "");
 }
 
 // A printer that is missing or out of order loses nothing: the PDF is kept and the reason given.

@@ -29,13 +29,21 @@ Image picture_image(const Display& d, const Area& area) {
   return img;
 }
 
+std::array<uint8_t, 16> print_palette(const uint8_t* palette, Ink ink) {
+  constexpr uint8_t kBlack = 0, kWhite = 63;  // EGA values
+  std::array<uint8_t, 16> p;
+  for (int i = 0; i < 16; ++i) p[i] = ink == Ink::Outline ? kWhite : palette[i] & 63;
+  p[0] = kWhite;
+  p[7] = kBlack;
+  return p;
+}
+
 Image print_image(const PrintJob& job) {
   if (!job.pixels || !job.palette) return {};
-  uint8_t paper[16];
-  for (int i = 0; i < 16; ++i) paper[i] = i == 7 ? 0 : 63;  // EGA black and white
+  const std::array<uint8_t, 16> paper = print_palette(job.palette, job.ink);
   Display d;
   d.pixels = job.pixels;
-  d.palette = job.ink == Ink::Outline ? paper : job.palette;
+  d.palette = paper.data();
   return picture_image(d, job.area);
 }
 

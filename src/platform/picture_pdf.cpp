@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "platform/compose.h"
+#include "platform/picture_image.h"
 
 namespace platform {
 namespace {
@@ -64,9 +65,9 @@ PrintPage print_page(const uint8_t* pixels, const uint8_t* palette, const Area& 
   if (!pixels || area.w <= 0 || area.h <= 0 || area.x < 0 || area.y < 0 || area.x + area.w > kWidth ||
       area.y + area.h > kHeight)
     return page;
+  const std::array<uint8_t, 16> paper = print_palette(palette, ink);
   uint32_t lut[16];
-  for (int i = 0; i < 16; ++i)
-    lut[i] = ink == Ink::Outline ? (i == 7 ? 0xFF000000u : 0xFFFFFFFFu) : 0xFF000000u | ega_rgb(palette[i] & 63);
+  for (int i = 0; i < 16; ++i) lut[i] = 0xFF000000u | ega_rgb(paper[i]);
   page.width = area.w;
   page.height = area.h;
   page.rgb.resize(static_cast<size_t>(area.w) * area.h);

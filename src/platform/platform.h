@@ -77,9 +77,11 @@ struct HostStatus {
   bool operator==(const HostStatus&) const = default;
 };
 
-// How a picture's colour numbers reach the paper: as the screen shows them, or for a blank
-// outline its lines (colour 7) in black on white paper.
-enum class Ink { AsShown, Outline };
+// How a picture's colour numbers reach the paper. A colouring prints as it is coloured, on
+// white paper: what is still black on the screen is the paper and the grey lines are black,
+// so that a page is not a sheet of black ink. A blank outline prints only its lines (colour
+// 7), black on white.
+enum class Ink { Colouring, Outline };
 
 // A picture to print, as the program hands it over: `area` of a page of colour numbers
 // (kWidth wide) through the 16 EGA values of `palette`. No pixels: nothing to print here.
@@ -88,7 +90,7 @@ struct PrintJob {
   const uint8_t* palette = nullptr;
   Area area;
   std::string name;  // as in saved files' names: "house", "fire-engine"
-  Ink ink = Ink::AsShown;
+  Ink ink = Ink::Colouring;
 };
 
 // The one-voice tone generator fed from the note queue; see tone_generator.h.

@@ -118,7 +118,11 @@ test('Ctrl+P and Print print the outline under the pointer or the picture as it 
   printed = await sheet(page);
   const shown = await page.evaluate(() => [...document.getElementById('screen').getContext('2d')
     .getImageData(0, 0, 640, 350).data]);
-  const canvasAt = (x, y) => { const i = 4 * (y * 640 + x); return (shown[i] << 16) | (shown[i + 1] << 8) | shown[i + 2]; };
+  // As the screen shows it, on white paper: what is still black is the paper, the grey lines black.
+  const canvasAt = (x, y) => {
+    const i = 4 * (y * 640 + x), rgb = (shown[i] << 16) | (shown[i + 1] << 8) | shown[i + 2];
+    return rgb === 0x000000 ? 0xffffff : rgb === 0xaaaaaa ? 0x000000 : rgb;
+  };
   assert.equal(printed.length, 1);
   assert.match(printed[0].caption, /^car - /);
   assert.equal(mismatch(printed[0], canvasAt), '');
