@@ -285,30 +285,38 @@ TEST_F(Window, ALockedQuitKeepsTheWindowUntilCtrlAltIsHeldWhileClosing) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
-// A stop signal ends the program at once, and what was coloured is kept all the same.
-TEST_F(Window, AStopSignalKeepsTheColouring) {
+// A stop signal or the window's close ends the program at once, and what was coloured is
+// kept all the same, the last fill too.
+TEST_F(Window, AStopSignalOrAClosedWindowKeepsTheColouring) {
   const std::string kept = std::string(getenv("HOME")) + "/.local/share/tintavel/colourings";
-  std::filesystem::remove_all(kept);
-  ASSERT_NO_FATAL_FAILURE(start_past_title());
-  click(340, 80);   // the car
-  click(380, 190);  // the rear side window
-  click(250, 140);  // the sky, within the second: it waits to be written
-  pause_for(0.2);
-  kill(program_, SIGTERM);
-  int status = -1;
-  waitpid(program_, &status, 0);
-  program_ = -1;
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  std::vector<std::string> files;
-  std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(kept, ec)) files.push_back(e.path());
-  ASSERT_EQ(files.size(), 1u) << kept;
-  KeptColouring c;
-  ASSERT_EQ(read_colouring_png(read_file(files[0]), c), "");
-  const CanvasArea a = kept_area(false);
-  auto at = [&](int sx, int sy) { return c.pixels[static_cast<size_t>(sy - a.y) * a.w + sx - a.x]; };
-  EXPECT_EQ(at(380, 190), 1) << "the first fill";
-  EXPECT_EQ(at(250, 140), 1) << "the last fill, written as the program ended";
+  const std::pair<const char*, std::function<void()>> ends[] = {
+      {"a stop signal", [&] { kill(program_, SIGTERM); }},
+      {"the window closed", [&] { ASSERT_TRUE(ask_window_to_close(display_, std::stoul(window_))); }},
+  };
+  for (const auto& [how, end] : ends) {
+    SCOPED_TRACE(how);
+    std::filesystem::remove_all(kept);
+    window_.clear();
+    ASSERT_NO_FATAL_FAILURE(start_past_title());
+    click(340, 80);   // the car
+    click(380, 190);  // the rear side window
+    click(250, 140);  // the sky, within the second: it waits to be written
+    pause_for(0.2);
+    end();
+    const int status = wait_for_end();
+    ASSERT_EQ(program_, -1) << "the program did not end";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(kept, ec)) files.push_back(e.path());
+    ASSERT_EQ(files.size(), 1u) << kept;
+    KeptColouring c;
+    ASSERT_EQ(read_colouring_png(read_file(files[0]), c), "");
+    const CanvasArea a = kept_area(false);
+    auto at = [&](int sx, int sy) { return c.pixels[static_cast<size_t>(sy - a.y) * a.w + sx - a.x]; };
+    EXPECT_EQ(at(380, 190), 1) << "the first fill";
+    EXPECT_EQ(at(250, 140), 1) << "the last fill, written as the program ended";
+  }
 }
 
 // The program on the real window in this process, with each poll first taking the next
