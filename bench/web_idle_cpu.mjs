@@ -1,85 +1,170 @@
 // Idle CPU of the browser build: the page in headless chromium, measured over a window as a
-// share of one core, for the page's renderer process and for the whole browser process tree,
-// while the title's shimmer and the screen saver animate and while the chooser and the
-// colouring loop wait for input.
-//   node bench/web_idle_cpu.mjs [WEB_DIR] [SECONDS]     (defaults: build-web/site, 10)
-// Targets, whole browser: under 0.5% while waiting, under 2% while animating. For scale,
-// the same browser with an empty page is measured first; a waiting state is measured once
-// it has settled (the browser itself stays busy for a few seconds after a click).
-import { readFileSync, readdirSync } from 'node:fs';
+// share of one core for the whole browser process tree, split by process kind, while the
+// title's shimmer and the screen saver animate and while the chooser and the colouring loop
+// wait for input.
+//   node bench/web_idle_cpu.mjs [--seconds S] [--rounds N] [WEB_DIR...]
+//   (defaults: 10 s a window, 3 rounds, build-web/site)
+// Several sites (a build before and after a change, say) are measured in turn in the same
+// browser, round after round, and each figure is the median of its rounds. For scale, an
+// empty page and a bare page are measured in every round too: the bare page holds one
+// 640x350 canvas, as large on the page as ours, and puts a rectangle the size of the
+// shimmer's letters on it as often as the title presented frames in that round.
+// Targets, whole browser: under 0.5% while waiting, under 2% while animating. A waiting
+// state is measured once it has settled (the browser stays busy for a few seconds after a
+// click).
+import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { start, open, pagePoint } from '../tests/web/browser.mjs';
+import { serve } from '../web/serve.mjs';
 
-const dir = process.argv[2] || 'build-web/site';
-const seconds = Number(process.argv[3] || 10);
+const args = process.argv.slice(2);
+const option = (name, fallback) => {
+  const i = args.indexOf(name);
+  return i < 0 ? fallback : Number(args.splice(i, 2)[1]);
+};
+const seconds = option('--seconds', 10);
+const rounds = option('--rounds', 3);
+const sites = args.length ? args : ['build-web/site'];
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const hz = 100;  // clock ticks a second in /proc, as on every Linux we run on
 
+function stat(pid) {
+  const text = readFileSync(`/proc/${pid}/stat`, 'utf8');
+  return text.slice(text.lastIndexOf(')') + 2).split(' ');
+}
 function cpuTicks(pid) {
   try {
-    const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
-    const f = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+    const f = stat(pid);
     return Number(f[11]) + Number(f[12]);  // utime, stime
   } catch {
     return 0;
   }
 }
-function processes() {
+// The browser's processes, each with its kind: browser, renderer, gpu-process, or the
+// utility's service (AudioService, NetworkService, ...). Chromium rewrites its command
+// lines with blanks between the arguments.
+function tree(root) {
   const all = [];
   for (const name of readdirSync('/proc')) {
     if (!/^\d+$/.test(name)) continue;
     try {
-      const stat = readFileSync(`/proc/${name}/stat`, 'utf8');
-      const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
-      const cmd = readFileSync(`/proc/${name}/cmdline`, 'utf8');
-      all.push({ pid: Number(name), ppid, cmd });
+      all.push({ pid: Number(name), ppid: Number(stat(name)[1]), cmd: readFileSync(`/proc/${name}/cmdline`, 'utf8') });
     } catch { }
   }
-  return all;
-}
-function tree(root) {
-  const all = processes(), ids = new Set([root]);
+  const ids = new Set([root]);
   for (let grew = true; grew;) {
     grew = false;
     for (const p of all) if (ids.has(p.ppid) && !ids.has(p.pid)) { ids.add(p.pid); grew = true; }
   }
-  return all.filter((p) => ids.has(p.pid));
+  return all.filter((p) => ids.has(p.pid)).map((p) => {
+    const type = /--type=([^\s\0]+)/.exec(p.cmd), service = /--utility-sub-type=([^\s\0]+)/.exec(p.cmd);
+    return { pid: p.pid, kind: service ? service[1].split('.').pop() : type ? type[1] : 'browser' };
+  });
 }
-async function measure(browserPid) {
+// Shares of one core over the window, in per cent: { total, by kind }, and the frames the
+// page presented a second when `frames` reads its count.
+async function measure(browserPid, frames) {
   const procs = tree(browserPid);
-  const renderers = procs.filter((p) => p.cmd.includes('--type=renderer'));
-  const sum = (list) => list.reduce((t, p) => t + cpuTicks(p.pid), 0);
-  const r0 = sum(renderers), a0 = sum(procs), t0 = Date.now();
+  const before = procs.map((p) => cpuTicks(p.pid));
+  const f0 = frames ? await frames() : 0, t0 = Date.now();
   await sleep(seconds * 1000);
-  const r1 = sum(renderers), a1 = sum(procs), dt = (Date.now() - t0) / 1000;
-  const share = (d) => (100 * d / hz / dt).toFixed(2) + '%';
-  return `renderer ${share(r1 - r0)}, whole browser ${share(a1 - a0)}`;
+  const f1 = frames ? await frames() : 0, dt = (Date.now() - t0) / 1000;
+  const by = {};
+  let total = 0;
+  procs.forEach((p, i) => {
+    const d = (100 * (cpuTicks(p.pid) - before[i])) / hz / dt;
+    by[p.kind] = (by[p.kind] || 0) + d;
+    total += d;
+  });
+  return { total, by, fps: (f1 - f0) / dt };
 }
 
-const { browser, url, close } = await start(dir);
+// The bare page, redrawing every `ms` milliseconds (never, below 0).
+function barePage(ms) {
+  return `<!doctype html><html><head><meta charset="utf-8"></head>
+<body style="margin:0;height:100vh;background:#000;display:grid;place-items:center">
+<canvas id="c" width="640" height="350" style="width:min(100vw,100vh*4/3);image-rendering:pixelated"></canvas><script>
+const g = document.getElementById('c').getContext('2d', { alpha: false });
+const img = g.createImageData(640, 350);
+for (let i = 0; i < img.data.length; i += 4) { img.data[i + 2] = 170; img.data[i + 3] = 255; }
+g.putImageData(img, 0, 0);
+let k = 0;
+window.frames_ = 0;
+if (${ms} > 0) setInterval(() => {
+  k++;
+  for (let y = 40; y < 48; y++) for (let x = 240; x < 304; x++) img.data[4 * (y * 640 + x)] = (k * 37 + x) & 255;
+  g.putImageData(img, 0, 0, 240, 40, 64, 8);
+  window.frames_++;
+}, ${ms});
+</script></body></html>`;
+}
+
+const results = {};  // label: { case: [measurements] }
+const note = (label, what, m) => ((results[label] ||= {})[what] ||= []).push(m);
+const bareDir = mkdtempSync(join(tmpdir(), 'tintavel-bare-'));
+const bare = await serve(bareDir, 0);
+const servers = await Promise.all(sites.map((dir) => serve(dir, 0)));
+const { browser, close } = await start(sites[0]);
 try {
   const pid = browser.process().pid;
-  const blank = await browser.newPage();
-  await blank.goto('about:blank');
-  await sleep(2000);
-  console.log(`an empty page:     ${await measure(pid)}`);
-  await blank.close();
-  const { page } = await open(browser, url);
-  const at = (x, y) => pagePoint(page, x, y);
-  const click = async (x, y) => { await page.mouse.click(...(await at(x, y)), { delay: 60 }); await sleep(1500); };
-  await sleep(4500);  // into the shimmer, which waits for a key
-  console.log(`title shimmer:     ${await measure(pid)}   (target: whole browser under 2%)`);
-  const blue = () => page.evaluate(() =>
-    document.getElementById('screen').getContext('2d').getImageData(300, 345, 1, 1).data[2] === 170);
-  while (!(await blue())) { await page.keyboard.press('Escape'); await sleep(300); }
-  await sleep(5000);
-  console.log(`chooser waiting:   ${await measure(pid)}   (target: whole browser under 0.5%)`);
-  await click(340, 80);  // the car
-  await page.mouse.move(...(await at(600, 320)));
-  await sleep(5000);
-  console.log(`colouring waiting: ${await measure(pid)}   (target: whole browser under 0.5%)`);
-  await click(12, 12);   // the saver box
-  await sleep(1000);
-  console.log(`screen saver:      ${await measure(pid)}   (target: whole browser under 2%)`);
+  for (let round = 0; round < rounds; round++) {
+    const blank = await browser.newPage();
+    await blank.goto('about:blank');
+    await sleep(2000);
+    note('reference', 'an empty page', await measure(pid));
+    await blank.close();
+    let titleFps = 0;
+    for (let s = 0; s < sites.length; s++) {
+      const label = sites[s];
+      const { page } = await open(browser, servers[s].url);
+      const frames = () => page.evaluate(() => Module.page.frames);
+      const at = (x, y) => pagePoint(page, x, y);
+      const click = async (x, y) => { await page.mouse.click(...(await at(x, y)), { delay: 60 }); await sleep(1500); };
+      await sleep(4500);  // into the shimmer, which waits for a key
+      const title = await measure(pid, frames);
+      note(label, 'title shimmer', title);
+      titleFps = Math.max(titleFps, title.fps);
+      const blue = () => page.evaluate(() =>
+        document.getElementById('screen').getContext('2d').getImageData(300, 345, 1, 1).data[2] === 170);
+      while (!(await blue())) { await page.keyboard.press('Escape'); await sleep(300); }
+      await sleep(5000);
+      note(label, 'chooser waiting', await measure(pid, frames));
+      await click(340, 80);  // the car
+      await page.mouse.move(...(await at(600, 320)));
+      await sleep(5000);
+      note(label, 'colouring waiting', await measure(pid, frames));
+      await click(12, 12);   // the saver box
+      await sleep(1000);
+      note(label, 'screen saver', await measure(pid, frames));
+      await page.close();
+    }
+    writeFileSync(join(bareDir, 'index.html'), barePage(titleFps > 0 ? Math.round(1000 / titleFps) : -1));
+    const plain = await browser.newPage();
+    await plain.goto(bare.url);
+    await sleep(2000);
+    note('reference', 'a bare canvas page, redrawn as often as the title', await measure(pid, () => plain.evaluate(() => window.frames_)));
+    await plain.close();
+  }
 } finally {
   await close();
+  for (const s of [bare, ...servers]) s.server.close();
+  rmSync(bareDir, { recursive: true, force: true });
+}
+
+const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
+const targets = { 'title shimmer': 2, 'screen saver': 2, 'chooser waiting': 0.5, 'colouring waiting': 0.5 };
+console.log(`whole browser, share of one core, median of ${rounds} windows of ${seconds} s; ` +
+            'by process kind; frames presented a second');
+for (const [label, cases] of Object.entries(results)) {
+  console.log(label);
+  for (const [what, list] of Object.entries(cases)) {
+    const kinds = [...new Set(list.flatMap((m) => Object.keys(m.by)))];
+    const parts = kinds.map((k) => [k, median(list.map((m) => m.by[k] || 0))]).filter(([, v]) => v >= 0.05)
+      .map(([k, v]) => `${k} ${v.toFixed(1)}`);
+    const fps = median(list.map((m) => m.fps));
+    const target = targets[what] ? `   (target: under ${targets[what]}%)` : '';
+    console.log(`  ${(what + ':').padEnd(52)} ${median(list.map((m) => m.total)).toFixed(2)}%` +
+                `  [${parts.join(', ')}]${fps ? `  ${fps.toFixed(1)} frames/s` : ''}${target}`);
+  }
 }

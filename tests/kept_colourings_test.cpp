@@ -282,6 +282,23 @@ TEST(KeptFiles, BadAndHostileFilesAreLeftOutWithAReason) {
 }
 
 // The newest fifteen are shown, newest first; the rest stay on disk, unread.
+// A front end whose storage answers late gives a finder: asked once, when the colourings
+// are first wanted, and dropped by colourings set in its place.
+TEST(KeptFiles, AFinderIsAskedOnceWhenTheColouringsAreFirstWanted) {
+  int asks = 0;
+  KeptColouring c;
+  c.name = "a.png";
+  find_kept_colourings_with([&] { ++asks; return std::vector<KeptColouring>{c}; });
+  EXPECT_EQ(asks, 0);
+  EXPECT_EQ(kept_colouring_count(), 1);
+  EXPECT_EQ(kept_colouring(1).name, "a.png");
+  EXPECT_EQ(asks, 1);
+  find_kept_colourings_with([&] { ++asks; return std::vector<KeptColouring>{c, c}; });
+  set_kept_colourings({});
+  EXPECT_EQ(kept_colouring_count(), 0);
+  EXPECT_EQ(asks, 1);
+}
+
 TEST(KeptFiles, OnlyTheNewestFifteenAreShown) {
   std::string folder = colourings("many");
   fs::create_directories(folder);

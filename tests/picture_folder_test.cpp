@@ -180,4 +180,36 @@ TEST_F(MachineTest, TheTitleReadsOwnPicturesInItsPausesAfterItsFirstFrame) {
   forget_own_pictures();
 }
 
+// Where finding the files takes a while, the finder is asked in the title's pauses until
+// it has found them, and waited for before the chooser counts them; once it has answered
+// it is not asked again.
+TEST_F(MachineTest, AFinderIsAskedInTheTitlesPausesAndWaitedForBeforeTheChooser) {
+  struct Case {
+    int finds_at;  // the ask that finds the files without waiting; 0: only when waited for
+    int asks, waits;
+  };
+  for (const Case c : {Case{3, 3, 0}, Case{0, -1, 1}}) {
+    forget_own_pictures();
+    platform::Script script;
+    std::string error;
+    ASSERT_TRUE(platform::parse_script("wait 0.2\nkey a\nwait 9\nkey b\nwait 1\n", script, error)) << error;
+    machine = std::make_unique<platform::HeadlessBackend>(12 * 3600.0, script, true);
+    attach_backend(machine.get());
+    int asks = 0, waits = 0;
+    find_own_pictures_with([&](bool wait) -> std::optional<std::vector<PendingPicture>> {
+      ++asks;
+      waits += wait;
+      if (!wait && asks != c.finds_at) return std::nullopt;
+      return std::vector<PendingPicture>{
+          {"p.tvpic", [](PictureRefusal& refusal) { return read_picture_file("p.tvpic", kBox, refusal); }}};
+    });
+    run_program();
+    EXPECT_EQ(own_picture_count(), 1) << c.finds_at;
+    if (c.asks >= 0) EXPECT_EQ(asks, c.asks) << c.finds_at;
+    EXPECT_GT(asks, 1) << c.finds_at;
+    EXPECT_EQ(waits, c.waits) << c.finds_at;
+  }
+  forget_own_pictures();
+}
+
 }  // namespace

@@ -144,6 +144,7 @@
     const length = Module._tintavel_add_picture(n.length, text ? text.length : 0, image ? image.width : 0,
                                                 image ? image.height : 0);
     giving = null;
+    page.wake();  // page 3 in view shows it at once
     if (!length) return '';
     const at = Module._tintavel_picture_buffer(length);
     return new TextDecoder().decode(HEAPU8.slice(at, at + length));
@@ -238,6 +239,7 @@
     const n = utf8.encode(name);
     put(n);
     Module._tintavel_remove_picture(n.length);
+    page.wake();
     try {
       await stored('readwrite', (s) => s.delete(name));
     } catch (e) {

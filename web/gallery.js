@@ -213,21 +213,27 @@
     return found;
   }
 
+  // What is kept, read once the title's first frame is out: the count, 0 when there is
+  // none or no storage.
+  let opening = null;
+  const opened = () => opening || (opening = (async () => {
+    try {
+      db = await openDb();
+      const found = await load(await all('kept'));
+      records.length = 0;
+      for (const r of found) records.push(r);
+    } catch (e) {
+      // Said when there is a colouring to keep, not over the title.
+      trouble = `Cannot keep colourings: ${e && e.message ? e.message : e}`;
+      console.warn(`TINTAVEL: ${trouble}`);
+    }
+    return records.length;
+  })());
+  page.afterFirstFrame(opened);
+
   const gallery = {
-    // Before the program starts: what is kept. 0 when there is none or no storage.
-    async open() {
-      try {
-        db = await openDb();
-        const found = await load(await all('kept'));
-        records.length = 0;
-        for (const r of found) records.push(r);
-      } catch (e) {
-        // Said when there is a colouring to keep, not over the title.
-        trouble = `Cannot keep colourings: ${e && e.message ? e.message : e}`;
-        console.warn(`TINTAVEL: ${trouble}`);
-      }
-      return records.length;
-    },
+    // Before the chooser first shows.
+    open: opened,
     count: () => records.length,
     // A text into the program's memory as UTF-8, cut to `room` with its end; its length.
     copyText(text, to, room) {
@@ -290,6 +296,7 @@
   }
 
   async function downloadAll() {
+    await opened();
     keepNow();
     const fflate = await zlib();
     const files = {};
@@ -298,6 +305,7 @@
   }
 
   async function restore(fileList) {
+    await opened();
     if (!db) {
       if (page.tell) page.tell(trouble);
       return 0;
@@ -342,6 +350,7 @@
     }
     records.sort((a, b) => b.changed - a.changed);
     if (Module._tintavel_gallery_changed) Module._tintavel_gallery_changed();
+    page.wake();
     return added;
   }
   page.restoreColourings = restore;

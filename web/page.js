@@ -10,7 +10,8 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   const W = 640, H = 350;
   const canvas = document.getElementById('screen');
   const stage = document.getElementById('stage');
-  const context = canvas.getContext('2d', { alpha: false });
+  // Drawn past the compositor's frame clock: half the browser's work for each frame here.
+  const context = canvas.getContext('2d', { alpha: false, desynchronized: true });
   const image = context.createImageData(W, H);
 
   // What the backend calls (wait, present, hint, wantAudio, ended) and what the tests, the
@@ -49,7 +50,8 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     return;
   }
 
-  // The program's wait: an input event or the audio's next pull ends it early.
+  // The program's wait: an input event or the audio's next pull ends it early, and a wait
+  // below zero lasts until one of them comes.
   let wakeUp = null, wakeTimer = 0;
   function wake() {
     if (!wakeUp) return;
@@ -64,13 +66,13 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   const yielded = [];
   yielder.port1.onmessage = () => { const r = yielded.shift(); if (r) r(); };
   page.wait = (ms) => new Promise((resolve) => {
-    if (ms <= 0) {
+    if (ms === 0) {
       yielded.push(resolve);
       yielder.port2.postMessage(0);
       return;
     }
     wakeUp = resolve;
-    wakeTimer = setTimeout(wake, ms);
+    wakeTimer = ms > 0 ? setTimeout(wake, ms) : 0;
   });
 
   // What the program waits for, under the screen and in the tab's title; for a few seconds
@@ -131,6 +133,10 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   // ?keyboard-pointer: the arrows and Enter steer the pointer where the program reads no keys.
   page.keyboardPointer = new URLSearchParams(location.search).has('keyboard-pointer');
 
+  // What the title's first frame need not wait for: it is done once that frame is out.
+  const later = [];
+  page.afterFirstFrame = (f) => { if (page.frames) setTimeout(f, 0); else later.push(f); };
+
   // The frame's RGBA pixels, of which only the rectangle at (x, y), w by h, changed.
   page.present = (rgba, x = 0, y = 0, w = W, h = H) => {
     if (w === W) image.data.set(rgba.subarray(4 * y * W, 4 * (y + h) * W), 4 * y * W);
@@ -139,6 +145,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     if (page.frames++ === 0) {
       page.firstFrameMs = performance.now();
       document.getElementById('loading').hidden = true;
+      for (const f of later.splice(0)) setTimeout(f, 0);
     }
     tell('frame', image);
   };
@@ -270,11 +277,16 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     if (ev.pointerType === 'touch' || ev.pointerType === 'pen') page.fingerSeen();
   }, true);
 
-  // Gamepads, read on every animation frame while one is connected, so that an idle page
-  // stays idle. All of them together are one: any button, the stick pushed furthest.
-  let padFrame = 0, padSent = '0,0,0';
+  // Gamepads, read on every animation frame while one is connected. All of them together
+  // are one: any button, the stick pushed furthest. Listening for a pad makes the browser
+  // read the devices 250 times a second, so while none is connected the page listens half a
+  // second in every four: a pad is found once a button is held down a moment.
+  const kListenMs = 500, kListenEveryMs = 4000;
+  let padFrame = 0, padSent = '0,0,0', padsSeen = false, listening = false;
   function readPads() {
     padFrame = 0;
+    // Asked outside a listening spell, the browser would go on reading the devices for good.
+    if (!listening) return;
     const pads = navigator.getGamepads ? Array.from(navigator.getGamepads()).filter((p) => p && p.connected) : [];
     let x = 0, y = 0, bits = 0;
     for (const pad of pads) {
@@ -293,11 +305,27 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       Module._web_gamepad(x, y, bits);
       wake();
     }
-    if (pads.length) padFrame = requestAnimationFrame(readPads);
+    padsSeen = pads.length > 0;
+    if (padsSeen) padFrame = requestAnimationFrame(readPads);
   }
   function watchPads() { if (!padFrame) padFrame = requestAnimationFrame(readPads); }
-  window.addEventListener('gamepadconnected', watchPads);
-  window.addEventListener('gamepaddisconnected', watchPads);
+  function listen(on) {
+    if (on === listening) return;
+    listening = on;
+    const how = on ? 'addEventListener' : 'removeEventListener';
+    window[how]('gamepadconnected', watchPads);
+    window[how]('gamepaddisconnected', watchPads);
+    if (!on && padFrame) { cancelAnimationFrame(padFrame); padFrame = 0; }
+  }
+  function lookForPads() {
+    listen(true);
+    watchPads();  // a pad found before is there at once
+    setTimeout(() => {
+      if (!padsSeen) listen(false);
+      setTimeout(lookForPads, kListenEveryMs - kListenMs);
+    }, kListenMs);
+  }
+  if (navigator.getGamepads) lookForPads();
   // A hidden page has no animation frames: what the pads held would be held on.
   document.addEventListener('visibilitychange', () => {
     if (!document.hidden || padSent === '0,0,0' || !running()) return;
@@ -371,12 +399,18 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   Module.printErr = (text) => console.error(text);
 
   // Installed or not, the page starts again without the network once it has been seen.
-  if ('serviceWorker' in navigator && window.isSecureContext)
-    window.addEventListener('load', () => navigator.serviceWorker.register('service-worker.js').catch(() => { }));
+  page.afterFirstFrame(() => {
+    const link = document.createElement('link');
+    link.rel = 'manifest';
+    link.href = 'manifest.webmanifest';
+    document.head.appendChild(link);
+    if ('serviceWorker' in navigator && window.isSecureContext)
+      navigator.serviceWorker.register('service-worker.js').catch(() => { });
+  });
 
   // Pictures of one's own: the files of the pictures/ folder beside the page that its
-  // index.json lists. They are fetched while the program downloads; the program takes them,
-  // in file-name order, while its title shows. Without the folder nothing is said.
+  // index.json lists. They are fetched once the title's first frame is out; the program
+  // takes them, in file-name order, while its title shows. Without the folder nothing is said.
   function loadPictures() {
     const kMostBytes = 64 * 1024;
     const say = (name, why) => console.error(`tintavel: ${name}: ${why}`);
@@ -450,7 +484,8 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     }
 
     const fetched = new Map();  // name: the promise of its bytes, or of null
-    const names = fetch('pictures/index.json', patience()).then(async (r) => {
+    let names = null, listed = false;
+    const listing = () => names || (names = fetch('pictures/index.json', patience()).then(async (r) => {
       if (!r.ok) return [];
       const bytes = await readUpTo(r, kMostBytes);
       let list = null;
@@ -473,18 +508,20 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       // No folder at all is the usual case, and says nothing.
       if (e.name === 'TimeoutError') say('pictures/index.json', failure(e));
       return [];
-    });
+    }).finally(() => { listed = true; }));
+    page.afterFirstFrame(listing);
 
-    let list = [], taken = null;
+    let found = [], taken = null;
     page.pictures = {
-      count: async () => (list = await names).length,
+      listed: () => listed,
+      count: async () => (found = await listing()).length,
       name: (i, to, room) => {
-        const bytes = utf8.encode(list[i]).subarray(0, room);
+        const bytes = utf8.encode(found[i]).subarray(0, room);
         HEAPU8.set(bytes, to);
         return bytes.length;
       },
       fetch: async (i) => {
-        const name = list[i];
+        const name = found[i];
         const bytes = await (fetched.get(name) || fetchFile(name));
         fetched.delete(name);
         taken = bytes;
@@ -496,7 +533,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       },
       // An image, decoded here and handed over row by row: see added-pictures.js.
       decode: async (i) => {
-        const name = list[i];
+        const name = found[i];
         const bytes = await (fetched.get(name) || fetchFile(name));
         fetched.delete(name);
         return bytes ? Module.addedPictures.decode(name, bytes) : -1;

@@ -42,7 +42,7 @@ std::string text(int i, int which) {
 }
 
 // The page checked each record as the desktop checks a file; here it is only read in.
-void read_gallery() {
+std::vector<KeptColouring> gallery_records() {
   std::vector<KeptColouring> found;
   const int count = js_gallery_count();
   for (int i = 0; i < count; ++i) {
@@ -58,13 +58,19 @@ void read_gallery() {
     c.changed = js_gallery_changed(i);
     found.push_back(std::move(c));
   }
-  set_kept_colourings(std::move(found));
+  return found;
 }
+
+void read_gallery() { set_kept_colourings(gallery_records()); }
 
 }  // namespace
 
 void open_page_gallery() {
-  if (js_gallery_open() > 0) read_gallery();
+  // The page reads its storage once the title's first frame is out; the chooser is the
+  // first to want what it found.
+  find_kept_colourings_with([] {
+    return js_gallery_open() > 0 ? gallery_records() : std::vector<KeptColouring>();
+  });
   ColouringStore s;
   s.write = [](KeptColouring& c, bool is_new) {
     if (is_new) {

@@ -2,6 +2,7 @@
 // page's backend, then the page offers another run.
 #include <emscripten.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,9 @@
 #include "services/machine.h"
 #include "workspace/program.h"
 
-// The page's side (web/page.js): it fetched the pictures/ folder's files while the program
-// downloaded, and refused on the console those it would not hand over.
+// The page's side (web/page.js): it fetches the pictures/ folder's files once the title's
+// first frame is out, and refuses on the console those it would not hand over.
+EM_JS(int, js_pictures_listed, (), { return Module.page.pictures.listed() ? 1 : 0; });
 EM_ASYNC_JS(int, js_picture_count, (), { return await Module.page.pictures.count(); });
 EM_JS(int, js_picture_name, (int i, char* to, int room), { return Module.page.pictures.name(i, to, room); });
 EM_ASYNC_JS(int, js_picture_fetch, (int i), { return await Module.page.pictures.fetch(i); });
@@ -25,9 +27,11 @@ EM_ASYNC_JS(int, js_picture_decode, (int i), { return await Module.page.pictures
 
 namespace {
 
-// Queued in file-name order, as on the desktop; a file is fetched in its turn, only while
-// page 3 has room, so a refused one makes way for the next.
-void queue_page_pictures() {
+// Queued in file-name order, as on the desktop, once the page has the folder's list; a
+// file is fetched in its turn, only while page 3 has room, so a refused one makes way for
+// the next.
+std::optional<std::vector<PendingPicture>> page_pictures(bool wait) {
+  if (!wait && !js_pictures_listed()) return std::nullopt;
   const int count = js_picture_count();
   std::vector<PendingPicture> files;
   for (int i = 0; i < count; ++i) {
@@ -43,7 +47,7 @@ void queue_page_pictures() {
                        return read_picture_file(shown, text, refusal);
                      }});
   }
-  queue_own_pictures(std::move(files));
+  return files;
 }
 
 }  // namespace
@@ -56,7 +60,7 @@ int main() {
   attach_backend(web.get());
   int status = 1;
   try {
-    queue_page_pictures();
+    find_own_pictures_with(page_pictures);
     open_page_gallery();
     status = run_program();
   } catch (...) {

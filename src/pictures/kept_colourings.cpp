@@ -7,8 +7,18 @@
 
 namespace {
 
+std::function<std::vector<KeptColouring>()>& finder() {
+  static std::function<std::vector<KeptColouring>()> f;
+  return f;
+}
+
 std::vector<KeptColouring>& shown() {
   static std::vector<KeptColouring> all;
+  if (finder()) {
+    std::function<std::vector<KeptColouring>()> find = std::move(finder());
+    finder() = nullptr;
+    set_kept_colourings(find());
+  }
   return all;
 }
 
@@ -40,7 +50,10 @@ bool parse_kept_picture(const std::string& text, KeptPicture& p) {
 void set_colouring_store(ColouringStore s) { store() = std::move(s); }
 ColouringStore& colouring_store() { return store(); }
 
+void find_kept_colourings_with(std::function<std::vector<KeptColouring>()> find) { finder() = std::move(find); }
+
 void set_kept_colourings(std::vector<KeptColouring> found) {
+  finder() = nullptr;
   std::stable_sort(found.begin(), found.end(),
                    [](const KeptColouring& a, const KeptColouring& b) { return a.changed > b.changed; });
   if (found.size() > kMaxKeptShown) found.resize(kMaxKeptShown);

@@ -56,6 +56,9 @@ ColouringStore& colouring_store();
 
 // The colourings found at start-up, in any order: the newest kMaxKeptShown are shown.
 void set_kept_colourings(std::vector<KeptColouring> found);
+// Or what `find` gives, asked for the first time the colourings are wanted (by then the
+// page has read its storage while the title showed).
+void find_kept_colourings_with(std::function<std::vector<KeptColouring>()> find);
 int kept_colouring_count();
 // 1 is the newest.
 const KeptColouring& kept_colouring(int number);

@@ -18,6 +18,19 @@ std::deque<PendingPicture>& queue() {
   return waiting;
 }
 
+OwnPictureFinder& finder() {
+  static OwnPictureFinder f;
+  return f;
+}
+
+void ask_finder(bool wait) {
+  if (!finder()) return;
+  std::optional<std::vector<PendingPicture>> found = finder()(wait);
+  if (!found) return;
+  finder() = nullptr;
+  queue_own_pictures(std::move(*found));
+}
+
 // Reads the file into the next free slot, or says on standard error why it is left out.
 bool take(const PendingPicture& file) {
   const std::string shown = platform::printable_name(file.name);
@@ -54,7 +67,10 @@ bool keep_own_picture(OwnPicture picture) {
   return take({name, [&](PictureRefusal&) { return std::optional<OwnPicture>(std::move(picture)); }});
 }
 
+void find_own_pictures_with(OwnPictureFinder f) { finder() = std::move(f); }
+
 bool load_next_own_picture() {
+  ask_finder(false);
   while (!queue().empty()) {
     const PendingPicture file = std::move(queue().front());
     queue().pop_front();
@@ -67,6 +83,7 @@ bool load_next_own_picture() {
 }
 
 void load_queued_own_pictures() {
+  ask_finder(true);
   while (load_next_own_picture()) {
   }
 }
@@ -78,6 +95,7 @@ const OwnPicture& own_picture(int number) { return pictures().at(number - 1); }
 void forget_own_pictures() {
   pictures().clear();
   queue().clear();
+  finder() = nullptr;
 }
 
 void forget_own_picture(const std::string& name) {

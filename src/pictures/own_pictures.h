@@ -26,6 +26,13 @@ struct PendingPicture {
 // Adds files in any order: they are sorted by name, after any queued before.
 void queue_own_pictures(std::vector<PendingPicture> files);
 
+// Where even finding the files takes a while (the page asks its server for the list), the
+// front end gives a finder instead. It is asked each time a file is wanted, with `wait`
+// once the chooser is about to count them: until then it may answer nothing yet. What it
+// answers is queued, and it is not asked again.
+using OwnPictureFinder = std::function<std::optional<std::vector<PendingPicture>>(bool wait)>;
+void find_own_pictures_with(OwnPictureFinder finder);
+
 // Reads the next queued file into the next free slot. A refused file, or one past the
 // last slot, is left out with one line on standard error. False when none was read.
 bool load_next_own_picture();
@@ -43,7 +50,7 @@ void load_queued_own_pictures();
 int own_picture_count();
 // Number 1 to own_picture_count().
 const OwnPicture& own_picture(int number);
-// Forgets the pictures and the queue.
+// Forgets the pictures, the queue and the finder.
 void forget_own_pictures();
 // The picture of the file of that name, if there is one; those after it move up a slot.
 void forget_own_picture(const std::string& name);

@@ -10,7 +10,16 @@ bool FrameSource::same(const Display& d) const {
   if (!kept_ || !same_pointer(d.pointer, pointer_)) return false;
   for (int i = 0; i < 16; ++i)
     if ((d.palette[i] & 63) != palette_[i]) return false;
-  return std::memcmp(d.pixels, pixels_.data(), pixels_.size()) == 0;
+  // Eight bytes at a time: the browser's memcmp goes byte by byte, and most presents find
+  // nothing new.
+  static_assert(kWidth * kHeight % 8 == 0);
+  for (size_t i = 0; i < pixels_.size(); i += 8) {
+    uint64_t a, b;
+    std::memcpy(&a, d.pixels + i, 8);
+    std::memcpy(&b, pixels_.data() + i, 8);
+    if (a != b) return false;
+  }
+  return true;
 }
 
 void FrameSource::keep(const Display& d) {

@@ -404,8 +404,10 @@ test('the keyboard pointer and a gamepad steer the pointer and click', async () 
   const [x2, y2] = await pointerAt();
   assert.ok(x2 - x1 >= 10 && y2 === y1, `the held arrow moves the pointer from ${x1},${y1} to ${x2},${y2}`);
 
+  // The page listens for a pad now and then, not all the time: the stick is held until
+  // the pad is found and has moved the pointer.
   await page.evaluate(() => { window.testPad.axes[1] = 1; window.dispatchEvent(new Event('gamepadconnected')); });
-  await sleep(300);
+  await until('the stick moves the pointer', async () => (await pointerAt())[1] - y2 >= 10 || 'not yet');
   await page.evaluate(() => { window.testPad.axes[1] = 0; });
   await sleep(200);
   const [x3, y3] = await pointerAt();

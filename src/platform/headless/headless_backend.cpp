@@ -63,12 +63,12 @@ void HeadlessBackend::run_due_commands() {
         buttons_.release_all(elapsed());
         break;
       case ScriptCommand::Kind::Key:
-        keys_.push_back(c.text);
+        queued_.keys.push_back(c.text);
         break;
       case ScriptCommand::Kind::Host:
-        if (c.text == "undo") commands_.push_back(HostCommand::Undo);
-        if (c.text == "redo") commands_.push_back(HostCommand::Redo);
-        if (c.text == "print") commands_.push_back(HostCommand::Print);
+        if (c.text == "undo") queued_.commands.push_back(HostCommand::Undo);
+        if (c.text == "redo") queued_.commands.push_back(HostCommand::Redo);
+        if (c.text == "print") queued_.commands.push_back(HostCommand::Print);
         // Where a window would save, and a run goes on whatever came of it.
         if (c.text == "save" && !status_.picture.empty()) {
           if (!host_action_allowed(HostAction::Save, modifiers_))
@@ -132,10 +132,7 @@ void HeadlessBackend::print(const PrintJob& job) { show_message(print_picture(jo
 void HeadlessBackend::poll(Input& in, bool, int) {
   step_ms();
   run_due_commands();
-  in.keys.insert(in.keys.end(), keys_.begin(), keys_.end());
-  keys_.clear();
-  in.commands.insert(in.commands.end(), commands_.begin(), commands_.end());
-  commands_.clear();
+  queued_.hand_to(in);
   in.mouse_x = mouse_x_;
   in.mouse_y = mouse_y_;
   in.buttons = buttons_.read(elapsed());

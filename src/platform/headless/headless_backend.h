@@ -10,6 +10,7 @@
 #include "platform/headless/script.h"
 #include "platform/platform.h"
 #include "platform/press_latch.h"
+#include "platform/queued_input.h"
 #include "platform/tone_generator.h"
 
 namespace platform {
@@ -61,8 +62,7 @@ class HeadlessBackend : public Backend {
   bool has_script_;
   size_t next_ = 0;
   bool ended_ = false;
-  std::vector<std::string> keys_;
-  std::vector<HostCommand> commands_;
+  QueuedInput queued_;
   HostStatus status_;
   unsigned modifiers_ = 0;
   std::string message_;

@@ -16,6 +16,7 @@
 #include "platform/picture_image.h"
 #include "platform/pointer_steer.h"
 #include "platform/press_latch.h"
+#include "platform/queued_input.h"
 #include "platform/tone_generator.h"
 #include "platform/web/dom_keys.h"
 #include "platform/web/page_locks.h"
@@ -49,8 +50,6 @@ constexpr double kFrameMs = 1000.0 / 60;
 constexpr double kTickSeconds = 65536.0 / 1193180.0;
 // A program that read the clock this recently is taken to be waiting on it.
 constexpr double kClockWatchMs = 500;
-// With nothing to watch but input, wake now and then anyway; input wakes at once.
-constexpr int kInputWaitMs = 1000;
 // Longest stretch without handing the page back its event loop.
 constexpr double kMaxBusyMs = 12;
 // How long the audio may take to start after asking for it before tunes run silent.
@@ -108,8 +107,7 @@ class WebBackend final : public Backend {
   double last_clock_read_ = 0;
   bool caps_lock_ = true;
 
-  std::vector<std::string> keys_;
-  std::vector<HostCommand> commands_;
+  QueuedInput queued_;
   bool input_since_poll_ = false;
   bool last_poll_brought_ = false;
   double last_yield_ = 0;
@@ -130,7 +128,10 @@ class WebBackend final : public Backend {
   Display last_display_;  // what the program shows now, whether or not it was presented yet
   FrameSource source_;
   std::array<uint8_t, kWidth * kHeight> frame_{};
-  std::vector<uint32_t> rgba_ = std::vector<uint32_t>(kWidth * kHeight);  // what the canvas shows
+  // What the canvas shows, as colour numbers under a palette, and as its pixels.
+  std::array<uint8_t, kWidth * kHeight> shown_{};
+  uint32_t shown_lut_[16] = {};
+  std::vector<uint32_t> rgba_ = std::vector<uint32_t>(kWidth * kHeight);
   bool presented_any_ = false;
   double next_present_ = 0;
   bool present_deferred_ = false;
@@ -149,6 +150,26 @@ class WebBackend final : public Backend {
 
 WebBackend* g_backend = nullptr;
 
+// The first and last columns where two rows of colour numbers differ; false where they do
+// not. Eight at a time: the browser's memcmp goes byte by byte.
+bool changed_span(const uint8_t* a, const uint8_t* b, int& first, int& last) {
+  int lo = -1, hi = -1;
+  for (int i = 0; i < kWidth; i += 8) {
+    uint64_t wa, wb;
+    std::memcpy(&wa, a + i, 8);
+    std::memcpy(&wb, b + i, 8);
+    if (wa == wb) continue;
+    if (lo < 0) lo = i;
+    hi = i + 7;
+  }
+  if (lo < 0) return false;
+  while (a[lo] == b[lo]) ++lo;
+  while (a[hi] == b[hi]) --hi;
+  first = lo;
+  last = hi;
+  return true;
+}
+
 void WebBackend::poll(Input& in, bool caps_lock, int) {
   caps_lock_ = caps_lock;
   double now = emscripten_get_now();
@@ -166,10 +187,7 @@ void WebBackend::poll(Input& in, bool caps_lock, int) {
   input_since_poll_ = false;
   update_audio(now);
   apply_steering();
-  in.keys.insert(in.keys.end(), keys_.begin(), keys_.end());
-  keys_.clear();
-  in.commands.insert(in.commands.end(), commands_.begin(), commands_.end());
-  commands_.clear();
+  queued_.hand_to(in);
   catch_up();
   in.mouse_x = mouse_x_;
   in.mouse_y = mouse_y_;
@@ -179,18 +197,20 @@ void WebBackend::poll(Input& in, bool caps_lock, int) {
 
 // How long a poll that found nothing may sleep: until the clock's next tick while the
 // program keeps reading the clock (an animation, a timed wait, the running timer), while a
-// tune plays until the audio's next pull, else until input comes.
+// tune plays until the audio's next pull, else until input comes (-1): nothing else can
+// change what the program does.
 int WebBackend::idle_wait(double now) {
-  double wait = kInputWaitMs;
-  if (!tones_.idle()) wait = audio_running_ ? 50 : 5;
+  double wait = -1;
+  const auto sooner = [&wait](double ms) { wait = wait < 0 ? ms : std::min(wait, ms); };
+  if (!tones_.idle()) sooner(audio_running_ ? 50 : 5);
   if (now - last_clock_read_ < kClockWatchMs) {
     double t = day_clock_.now();
     double next = (std::floor(t / kTickSeconds) + 1) * kTickSeconds;
-    wait = std::min(wait, (next - t) * 1000 + 1);
+    sooner((next - t) * 1000 + 1);
   }
-  if (present_deferred_) wait = std::min(wait, next_present_ - now);
-  if (steer_.moving()) wait = std::min(wait, kFrameMs);
-  return std::max(1, static_cast<int>(std::ceil(wait)));
+  if (present_deferred_) sooner(next_present_ - now);
+  if (steer_.moving()) sooner(kFrameMs);
+  return wait < 0 ? -1 : std::max(1, static_cast<int>(std::ceil(wait)));
 }
 
 // The audio runs only while there is something to play. Until it runs (no gesture yet, or
@@ -250,11 +270,16 @@ void WebBackend::present(const Display& d) {
     // The canvas wants R, G, B, A in memory order.
     lut[i] = 0xFF000000u | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
   }
+  // Under the same palette only the colour numbers that changed can show anything new, and
+  // those are found eight at a time; under another palette every pixel is looked at.
+  const bool same_palette = presented_any_ && std::equal(lut, lut + 16, shown_lut_);
   int left = kWidth, right = -1, top = kHeight, bottom = -1;
   for (int y = 0; y < kHeight; ++y) {
     uint32_t* row = &rgba_[static_cast<size_t>(y) * kWidth];
     const uint8_t* from = &frame_[static_cast<size_t>(y) * kWidth];
-    for (int x = 0; x < kWidth; ++x) {
+    int x0 = 0, x1 = kWidth - 1;
+    if (same_palette && !changed_span(from, &shown_[static_cast<size_t>(y) * kWidth], x0, x1)) continue;
+    for (int x = x0; x <= x1; ++x) {
       uint32_t v = lut[from[x] & 15];
       if (v == row[x] && presented_any_) continue;
       row[x] = v;
@@ -265,6 +290,8 @@ void WebBackend::present(const Display& d) {
     }
   }
   presented_any_ = true;
+  shown_ = frame_;
+  std::copy(lut, lut + 16, shown_lut_);
   if (right >= 0)
     js_present(reinterpret_cast<const uint8_t*>(rgba_.data()), left, top, right - left + 1, bottom - top + 1);
 }
@@ -279,7 +306,7 @@ int WebBackend::key(const char* key, unsigned modifiers, bool repeat) {
   if (!taken) {
     web::DomKeyResult r = web::dom_key_text(key ? key : "", modifiers, caps_lock_);
     if (!r.handled) return 0;
-    if (!r.text.empty()) keys_.push_back(r.text);
+    if (!r.text.empty()) queued_.keys.push_back(r.text);
   }
   input_since_poll_ = true;
   return 1;
@@ -296,8 +323,8 @@ int WebBackend::key_up(const char* key, unsigned modifiers) {
 // them all, so that the browser saves no page of its own.
 void WebBackend::host_key(HostKey key, bool repeat) {
   switch (key) {
-    case HostKey::Undo: commands_.push_back(HostCommand::Undo); break;
-    case HostKey::Redo: commands_.push_back(HostCommand::Redo); break;
+    case HostKey::Undo: queued_.commands.push_back(HostCommand::Undo); break;
+    case HostKey::Redo: queued_.commands.push_back(HostCommand::Redo); break;
     case HostKey::Save:
       if (repeat || status_.picture.empty()) break;
       if (host_action_allowed(HostAction::Save, 0))
@@ -306,7 +333,7 @@ void WebBackend::host_key(HostKey key, bool repeat) {
         js_tell(locked_notice(HostAction::Save));
       break;
     case HostKey::Print:
-      if (!repeat) commands_.push_back(HostCommand::Print);
+      if (!repeat) queued_.commands.push_back(HostCommand::Print);
       break;
     case HostKey::FullScreen:
     case HostKey::None: break;
@@ -331,7 +358,7 @@ void WebBackend::apply_steering() {
   const PointerOverlay& shown = last_display_.pointer;
   steer_.step(PointerSteer::Clock::now(), shown.visible ? shown.x : mouse_x_, shown.visible ? shown.y : mouse_y_,
               actions_);
-  apply_pointer_actions(actions_, *this, buttons_, emscripten_get_now() / 1000, keys_);
+  apply_pointer_actions(actions_, *this, buttons_, emscripten_get_now() / 1000, queued_.keys);
   actions_.clear();
 }
 
@@ -355,7 +382,7 @@ void WebBackend::print(const PrintJob& job) {
 }
 
 void WebBackend::print_command() {
-  commands_.push_back(HostCommand::Print);
+  queued_.commands.push_back(HostCommand::Print);
   input_since_poll_ = true;
 }
 
