@@ -19,6 +19,7 @@
 #include "platform/queued_input.h"
 #include "platform/tone_generator.h"
 #include "platform/web/dom_keys.h"
+#include "platform/web/idle_wait.h"
 #include "platform/web/page_locks.h"
 
 // The page's side of the backend (web/page.js).
@@ -96,7 +97,7 @@ class WebBackend final : public Backend {
   void print_command();  // the page's Print control
 
  private:
-  int idle_wait(double now);
+  int idle_wait(double now);  // see idle_wait.h
   void update_audio(double now);
   void host_key(HostKey key, bool repeat);
   void apply_steering();
@@ -195,22 +196,18 @@ void WebBackend::poll(Input& in, bool caps_lock, int) {
   in.modifiers = web::held_modifiers();
 }
 
-// How long a poll that found nothing may sleep: until the clock's next tick while the
-// program keeps reading the clock (an animation, a timed wait, the running timer), while a
-// tune plays until the audio's next pull, else until input comes (-1): nothing else can
-// change what the program does.
 int WebBackend::idle_wait(double now) {
-  double wait = -1;
-  const auto sooner = [&wait](double ms) { wait = wait < 0 ? ms : std::min(wait, ms); };
-  if (!tones_.idle()) sooner(audio_running_ ? 50 : 5);
+  web::IdleFacts f;
+  f.tune = !tones_.idle();
+  f.audio_running = audio_running_;
   if (now - last_clock_read_ < kClockWatchMs) {
     double t = day_clock_.now();
-    double next = (std::floor(t / kTickSeconds) + 1) * kTickSeconds;
-    sooner((next - t) * 1000 + 1);
+    f.to_tick_ms = ((std::floor(t / kTickSeconds) + 1) * kTickSeconds - t) * 1000;
   }
-  if (present_deferred_) sooner(next_present_ - now);
-  if (steer_.moving()) sooner(kFrameMs);
-  return wait < 0 ? -1 : std::max(1, static_cast<int>(std::ceil(wait)));
+  if (present_deferred_) f.to_frame_ms = next_present_ - now;
+  f.steering = steer_.moving();
+  f.frame_ms = kFrameMs;
+  return web::idle_wait_ms(f);
 }
 
 // The audio runs only while there is something to play. Until it runs (no gesture yet, or

@@ -1,0 +1,38 @@
+#pragma once
+// How long the page's program may sleep in a poll that found no input. Free of the browser
+// so it can be tested.
+//
+// Input wakes the program at once, so a poll only needs a deadline for what changes with
+// time alone: the clock's next tick while the program keeps reading the clock (an
+// animation, a timed wait, the running timer), the audio's next pull while a tune plays, a
+// frame held back until the display's next refresh, the keyboard pointer or a gamepad on
+// the move. With none of these nothing can change what the program does: it sleeps until
+// input comes.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace platform::web {
+
+struct IdleFacts {
+  bool tune = false;           // the note queue is playing
+  bool audio_running = false;  // ...and the audio output pulls it
+  std::optional<double> to_tick_ms;   // to the clock's next tick, while the program watches it
+  std::optional<double> to_frame_ms;  // to when a frame held back may be shown, while one is
+  bool steering = false;       // the keyboard pointer or a gamepad moves the pointer
+  double frame_ms = 1000.0 / 60;
+};
+
+// Milliseconds, at least 1; or -1: until input.
+inline int idle_wait_ms(const IdleFacts& f) {
+  double wait = std::numeric_limits<double>::infinity();
+  if (f.tune) wait = f.audio_running ? 50 : 5;
+  if (f.to_tick_ms) wait = std::min(wait, *f.to_tick_ms + 1);
+  // A frame that is due already is shown at the next poll, never left for input.
+  if (f.to_frame_ms) wait = std::min(wait, *f.to_frame_ms);
+  if (f.steering) wait = std::min(wait, f.frame_ms);
+  return std::isinf(wait) ? -1 : std::max(1, static_cast<int>(std::ceil(wait)));
+}
+
+}  // namespace platform::web
