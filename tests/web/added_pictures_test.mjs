@@ -4,16 +4,13 @@
 //   WEB_DIR: the built page (build-web/site).
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { copyFileSync, existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
 import { deflateSync } from 'node:zlib';
-import { start, pagePoint, sleep, canvasRgb, until, differences, leaveTitle } from './browser.mjs';
+import { start, siteWithPictures, pagePoint, sleep, canvasRgb, until, differences, leaveTitle } from './browser.mjs';
 
 const webDir = process.env.WEB_DIR;
-const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 
 // A PNG of a black ring (outer radius 150, 6 pixels wide) and a square beside it on white,
 // 800 x 600: three areas to colour inside the page.
@@ -61,13 +58,7 @@ let tmp, site, browser, url, close;
 before(async () => {
   assert.ok(webDir && existsSync(join(webDir, 'tintavel.wasm')), `no browser build in ${webDir} (make web)`);
   tmp = mkdtempSync(join(tmpdir(), 'tintavel-web-added-'));
-  site = join(tmp, 'site');
-  const pictures = join(site, 'pictures');
-  mkdirSync(pictures, { recursive: true });
-  for (const f of ['index.html', 'page.css', 'tintavel.js', 'tintavel.wasm', 'fflate.mjs']) copyFileSync(join(webDir, f), join(site, f));
-  writeFileSync(join(pictures, 'served.png'), drawing());
-  writeFileSync(join(pictures, 'broken.png'), 'not an image at all\n');
-  execFileSync(process.execPath, [join(root, 'web/picture-index.mjs'), pictures], { stdio: 'ignore' });
+  site = siteWithPictures(webDir, tmp, { 'served.png': drawing(), 'broken.png': 'not an image at all\n' });
   writeFileSync(join(tmp, 'ring-and-square.png'), drawing());
   writeFileSync(join(tmp, 'notes.txt'), 'not a picture\n');
   ({ browser, url, close } = await start(site));

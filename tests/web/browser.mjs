@@ -2,9 +2,11 @@
 // 127.0.0.1; and the canvas read as the headless runner's dumps are. Shared by the browser
 // tests and the benches.
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { copyFileSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 import { serve } from '../../web/serve.mjs';
 
@@ -57,6 +59,18 @@ export async function start(dir, { width = 1280, height = 800, firefox = false, 
   return { browser, url, close, stopServer };
 }
 
+// A copy of the built page in `dir`/site, hosted with a pictures/ folder of `files` (name:
+// contents) and the index.json the site's own tool lists them in. Returns the copy's folder.
+export function siteWithPictures(webDir, dir, files) {
+  const site = join(dir, 'site'), pictures = join(site, 'pictures');
+  mkdirSync(pictures, { recursive: true });
+  for (const f of ['index.html', 'page.css', 'tintavel.js', 'tintavel.wasm', 'fflate.mjs']) copyFileSync(join(webDir, f), join(site, f));
+  for (const [name, contents] of Object.entries(files)) writeFileSync(join(pictures, name), contents);
+  const indexer = fileURLToPath(new URL('../../web/picture-index.mjs', import.meta.url));
+  execFileSync(process.execPath, [indexer, pictures], { stdio: 'ignore' });
+  return site;
+}
+
 // Opens the page and waits for the program's first frame.
 export async function open(browser, url, viewport) {
   const page = await browser.newPage();
@@ -100,15 +114,22 @@ export function dumpToRgb(bytes) {
   return rgb;
 }
 
-export async function canvasRgb(page) {
-  return new Uint32Array(await page.evaluate(() => {
-    const d = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 350).data;
-    const out = new Array(640 * 350);
-    for (let i = 0; i < out.length; i++) out[i] = (d[4 * i] << 16) | (d[4 * i + 1] << 8) | d[4 * i + 2];
-    return out;
-  }));
+// The canvas comes over as base64 of its RGB bytes: as a list of numbers it is megabytes of
+// the driver's protocol, which takes seconds in Firefox on a busy machine.
+export async function canvasRgb(page, x = 0, y = 0, w = 640, h = 350) {
+  const bytes = Buffer.from(await page.evaluate((x, y, w, h) => {
+    const d = document.getElementById('screen').getContext('2d').getImageData(x, y, w, h).data;
+    const rgb = new Uint8Array(d.length / 4 * 3);
+    for (let i = 0, j = 0; i < d.length; i += 4, j += 3) { rgb[j] = d[i]; rgb[j + 1] = d[i + 1]; rgb[j + 2] = d[i + 2]; }
+    let text = '';
+    for (let i = 0; i < rgb.length; i += 0x8000) text += String.fromCharCode(...rgb.subarray(i, i + 0x8000));
+    return btoa(text);
+  }, x, y, w, h), 'base64');
+  const out = new Uint32Array(w * h);
+  for (let i = 0; i < out.length; i++) out[i] = (bytes[3 * i] << 16) | (bytes[3 * i + 1] << 8) | bytes[3 * i + 2];
+  return out;
 }
-export const pixel = async (page, x, y) => (await canvasRgb(page))[y * 640 + x];
+export const pixel = async (page, x, y) => (await canvasRgb(page, x, y, 1, 1))[0];
 
 export async function until(what, check, ms = 8000) {
   const end = Date.now() + ms;
@@ -135,12 +156,13 @@ export function differences(shown, expected, top = 29, bottom = 300, left = 0, r
   return count ? `${count} pixels differ, ${first}` : true;
 }
 
-// Leaves the title with `press` (a key each time) until the chooser's blue shows.
+// Leaves the title with one `press`, made once the title waits for a key ("Press ANY key to
+// Start" in grey on row 40). A key pressed sooner cuts one of its pauses short, or waits in
+// the keyboard's buffer for whatever reads keys next: the pen, the timer's minutes.
 export async function leaveTitle(page, press) {
-  await until('the chooser after the title', async () => {
-    if (await pixel(page, 300, 345) === 0x0000aa) return true;
-    await press();
-    await sleep(300);
-    return 'the title is still showing';
-  }, 20000);
+  await until('the title waiting for a key', async () =>
+    (await canvasRgb(page, 240, 312, 200, 8)).includes(0xaaaaaa) || 'not yet', 20000);
+  await press();
+  await until('the chooser after the title', async () =>
+    (await pixel(page, 300, 345)) === 0x0000aa || 'the title is still showing', 20000);
 }

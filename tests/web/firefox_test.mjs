@@ -75,7 +75,10 @@ test('in Firefox a colouring and a drawing come out as the headless runner has t
           x += kPenStep[k][0];
           y += kPenStep[k][1];
           if (i % 5 === 4 || i === n - 1)
-            await until(`the pen at ${x},${y}`, async () => (await pixel(page, x, y)) === 0xaaaaaa || 'not drawn yet');
+            await until(`the pen at ${x},${y}`, async () => {
+              const shown = await pixel(page, x, y);
+              return shown === 0xaaaaaa || `not drawn yet: ${shown.toString(16)}`;
+            });
         }
     }
     if (s.type) await page.keyboard.type(s.type);

@@ -5,11 +5,11 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { start, pagePoint, sleep, dumpToRgb, canvasRgb, until, differences, leaveTitle } from './browser.mjs';
+import { start, siteWithPictures, pagePoint, sleep, dumpToRgb, canvasRgb, until, differences, leaveTitle } from './browser.mjs';
 
 const webDir = process.env.WEB_DIR;
 const runner = process.env.TINTAVEL_BIN;
@@ -47,12 +47,8 @@ before(async () => {
   assert.ok(webDir && existsSync(join(webDir, 'tintavel.wasm')), `no browser build in ${webDir} (make web)`);
   assert.ok(runner && existsSync(runner), `no native program at ${runner}`);
   tmp = mkdtempSync(join(tmpdir(), 'tintavel-web-pictures-'));
-  site = join(tmp, 'site');
+  site = siteWithPictures(webDir, tmp, files);
   const pictures = join(site, 'pictures');
-  mkdirSync(pictures, { recursive: true });
-  for (const f of ['index.html', 'page.css', 'tintavel.js', 'tintavel.wasm', 'fflate.mjs']) copyFileSync(join(webDir, f), join(site, f));
-  for (const [name, text] of Object.entries(files)) writeFileSync(join(pictures, name), text);
-  execFileSync(process.execPath, [join(root, 'web/picture-index.mjs'), pictures], { stdio: 'ignore' });
   const index = JSON.parse(readFileSync(join(pictures, 'index.json'), 'utf8'));
   assert.deepEqual(index, ['big.tvpic', 'paints.tvpic', 'pumpkin.tvpic', 'snowman.tvpic']);
   writeFileSync(join(pictures, 'index.json'), JSON.stringify([...index, ...foreign]));

@@ -11,7 +11,7 @@ import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { start, pagePoint, sleep, dumpToRgb, canvasRgb, until, differences, watchConsole } from './browser.mjs';
+import { start, pagePoint, sleep, dumpToRgb, canvasRgb, until, differences, leaveTitle, watchConsole } from './browser.mjs';
 
 const webDir = process.env.WEB_DIR;
 const runner = process.env.TINTAVEL_BIN;
@@ -96,13 +96,7 @@ function finger(page, where) {
   };
   const activity = () => page.evaluate(() => Module.page.activity);
   const waitFor = (what) => until(`${where}: the ${what}`, async () => (await activity()) === what || `still ${await activity()}`);
-  // Each tap cuts a pause of the title short; the last ends its wait for a key.
-  const pastTitle = () => until(`${where}: the chooser after the title`, async () => {
-    if ((await activity()) === 'chooser') return true;
-    await tapScreen(300, 200);
-    await sleep(300);
-    return 'the title is still showing';
-  }, 20000);
+  const pastTitle = () => leaveTitle(page, () => tapScreen(300, 200));
   return { tap, tapScreen, tapControl, activity, waitFor, pastTitle };
 }
 
