@@ -1,5 +1,8 @@
 #include "services/mouse.h"
 
+#include <vector>
+
+#include "services/clock.h"
 #include "services/machine.h"
 
 #include "test_support.h"
@@ -50,6 +53,52 @@ TEST_F(Mouse, PlacePointerMovesTheReadingAndTheSystemPointer) {
   read_mouse(x, y, b);
   EXPECT_EQ(x, 380);
   EXPECT_EQ(y, 308);
+}
+
+// Polls that are not readings of the mouse (the clock's, the keys') take the buttons in
+// too: a short press they saw is still read by the loop and by what it hit, where it was.
+TEST_F(Mouse, AShortPressIsReadByTheLoopAndWhatItHitWhereItWas) {
+  struct Held : platform::HeadlessBackend {
+    int buttons = 0;
+    void poll(platform::Input& in, bool caps_lock, int idle_wait_ms) override {
+      HeadlessBackend::poll(in, caps_lock, idle_wait_ms);
+      in.buttons = buttons;
+    }
+  } held;
+  attach_backend(&held);
+  int answer = 0;
+  detect_mouse(answer);
+  auto press = [&](bool down) {
+    held.buttons = down;
+    if (down) held.warp_pointer(100, 200);
+    else held.warp_pointer(300, 100);
+  };
+  auto reads = [](std::vector<int> expected, const char* what) {
+    for (size_t i = 0; i < expected.size(); ++i) {
+      int x, y, b;
+      read_mouse(x, y, b);
+      EXPECT_EQ(b, expected[i]) << what << ", reading " << i;
+      EXPECT_EQ(x, b ? 100 : 300) << what << ", reading " << i;
+    }
+  };
+  press(true);
+  pump();
+  press(false);
+  reads({1, 1, 0}, "seen by another poll only");
+  press(true);
+  reads({1}, "read while held");
+  press(false);
+  reads({1, 0}, "let go right after the loop read it");
+  press(true);
+  reads({1, 1, 1}, "held");
+  press(false);
+  reads({0}, "held across readings");
+  press(true);
+  pump();
+  press(false);
+  wait_seconds(0.3f);
+  reads({0}, "ended a while before the loop looked");
+  attach_backend(machine.get());
 }
 
 TEST_F(Mouse, ShortShapeTablesAreNotInstalled) {

@@ -37,12 +37,36 @@ void reset_mouse() {
   default_image(state().image);
 }
 
+// Every pump takes the buttons in, a reading of the clock or the keys as well as one of the
+// mouse, so a busy moment can let a short press go by unread before the loop next reads the
+// mouse. Such a press stays down, where it was last down, for `read_mouse` and the reading
+// after it (what the press hit reads the mouse again); but only for a quarter of a second
+// after it ended, or a press made while nothing read the mouse would act long after.
 void mouse_raw_input(int x, int y, int buttons) {
   MouseState& m = state();
+  const double now = backend().time_of_day();
   m.x = x;
   m.y = y;
-  m.buttons = buttons & 7;
   clamp_position();
+  const int raw = buttons & 7;
+  int shown = raw;
+  for (int bit = 0; bit < 3; ++bit) {
+    const int b = 1 << bit;
+    if (raw & b) {
+      if (!(m.raw_buttons & b)) m.owed[bit] = 2;
+      else if (m.owed[bit] == 1) m.owed[bit] = 0;
+      m.pressed_x = m.x;
+      m.pressed_y = m.y;
+      continue;
+    }
+    if (m.raw_buttons & b) m.ended_at[bit] = now;
+    const double since = now - m.ended_at[bit];
+    if (m.owed[bit] == 2 && (since < 0 || since > 0.25)) m.owed[bit] = 0;
+    if (m.owed[bit]) shown |= b;
+    if (m.owed[bit] == 1) m.owed[bit] = 0;
+  }
+  m.raw_buttons = raw;
+  m.buttons = shown;
 }
 
 void detect_mouse(int& answer) {
@@ -67,14 +91,17 @@ void hide_pointer() {
 
 void read_mouse(int& x, int& y, int& buttons) {
   pump();
-  const MouseState& m = state();
+  MouseState& m = state();
   if (!m.present) {
     x = y = buttons = 0;
     return;
   }
-  x = m.x;
-  y = m.y;
+  const bool owed = m.buttons & ~m.raw_buttons;
+  x = owed ? m.pressed_x : m.x;
+  y = owed ? m.pressed_y : m.y;
   buttons = m.buttons & 7;
+  for (int bit = 0; bit < 3; ++bit)
+    if (m.owed[bit] == 2) m.owed[bit] = 1;
 }
 
 void place_pointer(int x, int y) {

@@ -24,6 +24,13 @@ struct MouseState {
   int xmin = 0, xmax = 639, ymin = 0, ymax = 349;
   int speed = 8;
   platform::PointerOverlay image;
+  // The buttons as the backend has them; `buttons` adds a press still owed to the program:
+  // per button 2 until `read_mouse` reads it, then 1 for one more reading. Where it was last
+  // down, and when it ended.
+  int raw_buttons = 0;
+  int owed[3] = {};
+  double ended_at[3] = {};
+  int pressed_x = 0, pressed_y = 0;
 };
 const MouseState& mouse_state();
 void reset_mouse();
