@@ -104,6 +104,13 @@ async function session(size) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ ...size, hasTouch: true, isMobile: true });
+  // The minutes left count down with the clock: the page's clock starts 5 seconds into a
+  // minute, so that the timer is set and compared well inside one.
+  await page.evaluateOnNewDocument(() => {
+    const now = Date.now;
+    const offset = ((65 - new Date(now()).getSeconds()) % 60) * 1000;
+    Date.now = () => now() + offset;
+  });
   const errors = [], warnings = [];
   page.on('pageerror', (e) => errors.push(e.message));
   watchConsole(page, warnings);
