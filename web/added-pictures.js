@@ -150,10 +150,7 @@
     return new TextDecoder().decode(HEAPU8.slice(at, at + length));
   }
   // The program runs once its first frame is out; it can be asked from then on.
-  const started = new Promise((resolve) => {
-    const look = () => (page.frames > 0 && Module._tintavel_add_picture ? resolve() : setTimeout(look, 20));
-    look();
-  });
+  const started = new Promise((resolve) => page.afterFirstFrame(resolve));
 
   // Why the file is not taken, or '' when page 3 will show it.
   async function take(name, bytes) {
@@ -299,6 +296,7 @@
     for (const f of [...ev.dataTransfer.files]) await add(f);
   });
 
-  if (window.indexedDB) restore();
+  // Read once the title's first frame is out, as the program takes them only then.
+  if (window.indexedDB) page.afterFirstFrame(restore);
   showList();
 })();

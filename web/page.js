@@ -39,6 +39,11 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     if (again) document.getElementById('again').focus();
   }
 
+  // What the title's first frame need not wait for: it is done once that frame is
+  // out, and never where there is none (a page opened as a file).
+  const later = [];
+  page.afterFirstFrame = (f) => { if (page.frames) setTimeout(f, 0); else later.push(f); };
+
   // A page opened as a file can load neither the program nor its pictures: say so once,
   // and start nothing that would fail again with every key.
   if (location.protocol === 'file:') {
@@ -132,10 +137,6 @@ var Module = typeof Module !== 'undefined' ? Module : {};
 
   // ?keyboard-pointer: the arrows and Enter steer the pointer where the program reads no keys.
   page.keyboardPointer = new URLSearchParams(location.search).has('keyboard-pointer');
-
-  // What the title's first frame need not wait for: it is done once that frame is out.
-  const later = [];
-  page.afterFirstFrame = (f) => { if (page.frames) setTimeout(f, 0); else later.push(f); };
 
   // The frame's RGBA pixels, of which only the rectangle at (x, y), w by h, changed.
   page.present = (rgba, x = 0, y = 0, w = W, h = H) => {
@@ -325,7 +326,8 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       setTimeout(lookForPads, kListenEveryMs - kListenMs);
     }, kListenMs);
   }
-  if (navigator.getGamepads) lookForPads();
+  // Asking the browser to listen costs the page's start a few milliseconds.
+  if (navigator.getGamepads) page.afterFirstFrame(lookForPads);
   // A hidden page has no animation frames: what the pads held would be held on.
   document.addEventListener('visibilitychange', () => {
     if (!document.hidden || padSent === '0,0,0' || !running()) return;
