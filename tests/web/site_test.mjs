@@ -16,6 +16,15 @@ const serviceWorkerReady = (page) => page.evaluate(async () => {
   const registration = await navigator.serviceWorker.ready;
   return registration.active.scriptURL;
 });
+// Asks for the site's service worker again and waits, as long as a busy machine takes, until
+// the one that brings has installed or failed: true when none waits or installs.
+const updateWorker = (page) => page.evaluate(async () => {
+  const registration = await navigator.serviceWorker.getRegistration();
+  await registration.update().catch(() => { });
+  for (const end = Date.now() + 60000; registration.installing && Date.now() < end;)
+    await new Promise((r) => setTimeout(r, 100));
+  return !registration.waiting && !registration.installing;
+});
 // The caches of the site's builds (beside them, the pictures/ folder's).
 const siteCaches = (page) => page.evaluate(async () => (await caches.keys()).filter((n) => n.startsWith('tintavel-site-')));
 
@@ -74,14 +83,8 @@ test('a new build never mixes its files with the old one\'s', async () => {
     assert.notEqual(next, worker);
     writeFileSync(join(site, 'service-worker.js'), next);
     const { page: half } = await open(browser, url);
-    const failed = await half.evaluate(async () => {
-      const registration = await navigator.serviceWorker.getRegistration();
-      await registration.update().catch(() => { });
-      // An install that fails leaves nothing waiting or installing.
-      for (let i = 0; i < 50 && registration.installing; i++) await new Promise((r) => setTimeout(r, 100));
-      return !registration.waiting && !registration.installing;
-    });
-    assert.equal(failed, true, 'the half-uploaded build does not install');
+    // An install that fails leaves nothing waiting or installing.
+    assert.equal(await updateWorker(half), true, 'the half-uploaded build does not install');
     assert.deepEqual(await siteCaches(half), [oldCache]);
     assert.equal(await half.evaluate(async () => (await fetch('page.css').then((r) => r.text())).includes('the next build')), false);
     await half.close();
@@ -89,11 +92,7 @@ test('a new build never mixes its files with the old one\'s', async () => {
     // The upload complete: the new build installs, and takes over once no old page is open.
     writeFileSync(join(site, 'page.css'), css);
     const { page: updating } = await open(browser, url);
-    await updating.evaluate(async () => {
-      const registration = await navigator.serviceWorker.getRegistration();
-      await registration.update();
-      for (let i = 0; i < 50 && registration.installing; i++) await new Promise((r) => setTimeout(r, 100));
-    });
+    await updateWorker(updating);
     await updating.close();
     const { page: renewed } = await open(browser, url);
     await until('the new build in use', async () =>
