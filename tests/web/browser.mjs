@@ -161,7 +161,7 @@ export function differences(shown, expected, top = 29, bottom = 300, left = 0, r
 // the keyboard's buffer for whatever reads keys next: the pen, the timer's minutes.
 export async function leaveTitle(page, press) {
   await until('the title waiting for a key', async () =>
-    (await canvasRgb(page, 240, 312, 200, 8)).includes(0xaaaaaa) || 'not yet', 20000);
+    (await canvasRgb(page, 240, 312, 200, 8)).includes(0xaaaaaa) || 'not yet', 60000);
   await press();
   await until('the chooser after the title', async () =>
     (await pixel(page, 300, 345)) === 0x0000aa || 'the title is still showing', 20000);

@@ -49,8 +49,10 @@ namespace {
 constexpr double kFrameMs = 1000.0 / 60;
 // The PC clock's tick: a loop reading the clock sees nothing new until the next one.
 constexpr double kTickSeconds = 65536.0 / 1193180.0;
-// A program that read the clock this recently is taken to be waiting on it.
-constexpr double kClockWatchMs = 500;
+// A program that read the clock within this many polls is taken to be waiting on it (a
+// loop's pass polls a few times). Counted in polls, not time: a busy machine can hold the
+// program between two readings for longer than any time, and it would then sleep until input.
+constexpr int kClockWatchPolls = 3;
 // Longest stretch without handing the page back its event loop.
 constexpr double kMaxBusyMs = 12;
 // How long the audio may take to start after asking for it before tunes run silent.
@@ -62,7 +64,7 @@ class WebBackend final : public Backend {
  public:
   WebBackend() : keyboard_pointer_(js_keyboard_pointer() != 0) {}
   double time_of_day() override {
-    last_clock_read_ = emscripten_get_now();
+    polls_since_clock_ = 0;
     return day_clock_.now();
   }
   void poll(Input& in, bool caps_lock, int idle_wait_ms) override;
@@ -105,7 +107,7 @@ class WebBackend final : public Backend {
 
   HostStatus status_;
   DayClock day_clock_;
-  double last_clock_read_ = 0;
+  int polls_since_clock_ = 0;  // from the start, as if it had just been read
   bool caps_lock_ = true;
 
   QueuedInput queued_;
@@ -184,6 +186,7 @@ void WebBackend::poll(Input& in, bool caps_lock, int) {
     last_yield_ = emscripten_get_now();
   }
   now = emscripten_get_now();
+  if (polls_since_clock_ < kClockWatchPolls) ++polls_since_clock_;
   last_poll_brought_ = input_since_poll_;
   input_since_poll_ = false;
   update_audio(now);
@@ -200,7 +203,7 @@ int WebBackend::idle_wait(double now) {
   web::IdleFacts f;
   f.tune = !tones_.idle();
   f.audio_running = audio_running_;
-  if (now - last_clock_read_ < kClockWatchMs) {
+  if (polls_since_clock_ < kClockWatchPolls) {
     double t = day_clock_.now();
     f.to_tick_ms = ((std::floor(t / kTickSeconds) + 1) * kTickSeconds - t) * 1000;
   }
