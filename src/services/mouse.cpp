@@ -1,6 +1,7 @@
 #include "services/mouse.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "services/machine.h"
 
@@ -44,7 +45,10 @@ void reset_mouse() {
 // after it ended, or a press made while nothing read the mouse would act long after.
 void mouse_raw_input(int x, int y, int buttons) {
   MouseState& m = state();
-  const double now = backend().time_of_day();
+  // The clock only while a press has just ended or is owed: a backend takes a program that
+  // reads the clock for one waiting on it, and wakes it at every tick.
+  std::optional<double> clock;
+  const auto now = [&clock] { return clock ? *clock : *(clock = backend().time_of_day()); };
   m.x = x;
   m.y = y;
   clamp_position();
@@ -59,9 +63,11 @@ void mouse_raw_input(int x, int y, int buttons) {
       m.pressed_y = m.y;
       continue;
     }
-    if (m.raw_buttons & b) m.ended_at[bit] = now;
-    const double since = now - m.ended_at[bit];
-    if (m.owed[bit] == 2 && (since < 0 || since > 0.25)) m.owed[bit] = 0;
+    if (m.raw_buttons & b) m.ended_at[bit] = now();
+    if (m.owed[bit] == 2) {
+      const double since = now() - m.ended_at[bit];
+      if (since < 0 || since > 0.25) m.owed[bit] = 0;
+    }
     if (m.owed[bit]) shown |= b;
     if (m.owed[bit] == 1) m.owed[bit] = 0;
   }
