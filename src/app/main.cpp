@@ -60,7 +60,7 @@ std::vector<std::string> picture_folders(const Settings& s) {
   return folders;
 }
 
-int run_window(const CommandLine& cl, const Settings& s) {
+int run_window(const Settings& s) {
   std::string error;
   platform::SdlOptions options{s.fullscreen, s.scale, s.mute, s.keyboard_pointer};
   options.dropped = take_dropped_file;
@@ -133,7 +133,7 @@ int main(int argc, char** argv) try {
     return 0;
   }
   platform::set_locks({settings.lock_quit, settings.lock_save, settings.lock_print, settings.kiosk});
-  return cl.headless ? run_headless(cl, settings) : run_window(cl, settings);
+  return cl.headless ? run_headless(cl, settings) : run_window(settings);
 } catch (...) {
   return platform::report_unexpected_error();
 }
