@@ -143,11 +143,7 @@ TEST_F(PictureFolders, AFileThatIsRefusedIsNamedWithItsLineAndTheNextTakesItsSlo
 // is read.
 TEST_F(MachineTest, TheTitleReadsOwnPicturesInItsPausesAfterItsFirstFrame) {
   forget_own_pictures();
-  platform::Script script;
-  std::string error;
-  ASSERT_TRUE(platform::parse_script("wait 0.2\nkey a\nwait 9\nkey b\nwait 1\n", script, error)) << error;
-  machine = std::make_unique<platform::HeadlessBackend>(12 * 3600.0, script, true);
-  attach_backend(machine.get());
+  ASSERT_NO_FATAL_FAILURE(run_script("wait 0.2\nkey a\nwait 9\nkey b\nwait 1\n"));
 
   struct Reading {
     long hundredths;
@@ -190,11 +186,7 @@ TEST_F(MachineTest, AFinderIsAskedInTheTitlesPausesAndWaitedForBeforeTheChooser)
   };
   for (const Case c : {Case{3, 3, 0}, Case{0, -1, 1}}) {
     forget_own_pictures();
-    platform::Script script;
-    std::string error;
-    ASSERT_TRUE(platform::parse_script("wait 0.2\nkey a\nwait 9\nkey b\nwait 1\n", script, error)) << error;
-    machine = std::make_unique<platform::HeadlessBackend>(12 * 3600.0, script, true);
-    attach_backend(machine.get());
+    ASSERT_NO_FATAL_FAILURE(run_script("wait 0.2\nkey a\nwait 9\nkey b\nwait 1\n"));
     int asks = 0, waits = 0;
     find_own_pictures_with([&](bool wait) -> std::optional<std::vector<PendingPicture>> {
       ++asks;

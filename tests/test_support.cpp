@@ -21,6 +21,14 @@ void MachineTest::SetUp() {
   set_text_grid(80, 43);
 }
 
+void MachineTest::run_script(const std::string& script) {
+  platform::Script s;
+  std::string error;
+  ASSERT_TRUE(platform::parse_script(script, s, error)) << error;
+  machine = std::make_unique<platform::HeadlessBackend>(12 * 3600.0, s, true);
+  attach_backend(machine.get());
+}
+
 void MachineTest::TearDown() {
   machine->tones().stop();
   attach_backend(nullptr);

@@ -26,6 +26,9 @@ class MachineTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // A machine that runs `script`, in the headless script language, from 12:00; the run
+  // stops with ProgramExit at its end.
+  void run_script(const std::string& script);
   std::unique_ptr<platform::HeadlessBackend> machine;
 };
 

@@ -85,11 +85,7 @@ class TitleRun : public MachineTest {
  protected:
   // `script` in the headless script language; the run stops with ProgramExit at its end.
   void start(const std::string& script) {
-    platform::Script s;
-    std::string error;
-    ASSERT_TRUE(platform::parse_script(script, s, error)) << error;
-    machine = std::make_unique<platform::HeadlessBackend>(12 * 3600.0, s, true);
-    attach_backend(machine.get());
+    ASSERT_NO_FATAL_FAILURE(run_script(script));
     set_screen_mode(9);
     set_text_grid(80, 43);
     clear_screen();

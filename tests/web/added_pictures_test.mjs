@@ -8,7 +8,7 @@ import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { deflateSync } from 'node:zlib';
-import { start, siteWithPictures, pagePoint, sleep, canvasRgb, until, differences, leaveTitle } from './browser.mjs';
+import { start, siteWithPictures, pagePoint, sleep, canvasRgb, until, differences, leaveTitle, clickScreen as click } from './browser.mjs';
 
 const webDir = process.env.WEB_DIR;
 
@@ -67,11 +67,6 @@ after(async () => {
   if (close) await close();
   if (tmp) rmSync(tmp, { recursive: true, force: true });
 });
-
-async function click(page, x, y) {
-  await page.mouse.click(...(await pagePoint(page, x, y)), { delay: 60 });
-  await sleep(600);
-}
 
 // How many pixels are lit in the thumbnails of slots 1 to 3.
 async function slots(page) {

@@ -102,6 +102,12 @@ export async function pagePoint(page, x, y) {
 
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
+// A click on screen pixel (x, y), held as a hand holds it, then time for the program to act.
+export async function clickScreen(page, x, y) {
+  await page.mouse.click(...(await pagePoint(page, x, y)), { delay: 60 });
+  await sleep(600);
+}
+
 // The screen as the user sees it, 0xRRGGBB per pixel, from a headless dump.
 function egaRgb(v) {
   const level = (hi, lo) => ((v >> hi) & 1) * 170 + ((v >> lo) & 1) * 85;

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { start, pagePoint, sleep, canvasRgb, pixel, until, leaveTitle, watchConsole } from './browser.mjs';
+import { start, pagePoint, sleep, canvasRgb, pixel, until, leaveTitle, watchConsole, clickScreen as click } from './browser.mjs';
 
 const webDir = process.env.WEB_DIR;
 const kPage = [470, 315];
@@ -23,11 +23,6 @@ after(async () => {
   if (close) await close();
   if (tmp) rmSync(tmp, { recursive: true, force: true });
 });
-
-async function click(page, x, y) {
-  await page.mouse.click(...(await pagePoint(page, x, y)), { delay: 60 });
-  await sleep(600);
-}
 
 // The canvas inside its frame, as a colouring keeps it.
 async function canvasInterior(page) {

@@ -362,13 +362,8 @@ void WebBackend::apply_steering() {
   actions_.clear();
 }
 
-// Ctrl+P and the page's Print control: the page's print, which shows only the picture.
-void WebBackend::print(const PrintJob& job) {
-  Image img = print_image(job);
-  if (img.rgb.empty()) {
-    js_tell("Nothing to print here");
-    return;
-  }
+// The image as the page's canvas and encoders take it: R, G, B, A in memory order.
+static std::vector<uint8_t> rgba_of(const Image& img) {
   std::vector<uint8_t> rgba(img.rgb.size() * 4);
   for (size_t i = 0; i < img.rgb.size(); ++i) {
     uint32_t c = img.rgb[i];
@@ -377,6 +372,17 @@ void WebBackend::print(const PrintJob& job) {
     rgba[4 * i + 2] = c;
     rgba[4 * i + 3] = 255;
   }
+  return rgba;
+}
+
+// Ctrl+P and the page's Print control: the page's print, which shows only the picture.
+void WebBackend::print(const PrintJob& job) {
+  Image img = print_image(job);
+  if (img.rgb.empty()) {
+    js_tell("Nothing to print here");
+    return;
+  }
+  std::vector<uint8_t> rgba = rgba_of(img);
   js_print(rgba.data(), img.width, img.height, job.name.c_str());
   js_tell(("Printing: " + job.name).c_str());
 }
@@ -391,14 +397,7 @@ void WebBackend::save_picture() {
   if (status_.picture.empty() || !last_display_.pixels) return;
   Image img = picture_image(last_display_, status_.picture_area);
   if (img.rgb.empty()) return;
-  std::vector<uint8_t> rgba(img.rgb.size() * 4);
-  for (size_t i = 0; i < img.rgb.size(); ++i) {
-    uint32_t c = img.rgb[i];
-    rgba[4 * i] = c >> 16;
-    rgba[4 * i + 1] = c >> 8;
-    rgba[4 * i + 2] = c;
-    rgba[4 * i + 3] = 255;
-  }
+  std::vector<uint8_t> rgba = rgba_of(img);
   std::time_t now = std::time(nullptr);
   std::tm when{};
   localtime_r(&now, &when);
