@@ -14,9 +14,11 @@ bool g_gone = false;
 bool g_watching = false;
 XErrorHandler g_previous = nullptr;
 
-// Only the errors that say our window is gone are ours; the rest go where they went before.
+// Only the errors that say our window is gone are ours: a call on the window itself, or a
+// picture put on it as a drawable. The rest go where they went before.
 int on_x_error(Display* display, XErrorEvent* e) {
-  if (e->error_code == BadWindow && (g_gone || e->resourceid == g_window)) {
+  const bool on_window = e->error_code == BadWindow || e->error_code == BadDrawable;
+  if (on_window && (g_gone || e->resourceid == g_window)) {
     g_gone = true;
     return 0;
   }
