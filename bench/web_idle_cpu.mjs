@@ -9,13 +9,15 @@
 // empty page and a bare page are measured in every round too: the bare page holds one
 // 640x350 canvas, as large on the page as ours, and puts a rectangle the size of the
 // shimmer's letters on it as often as the title presented frames in that round.
+// The saver's pace is reported beside: the sparkles it drew in its first second, counted on
+// the canvas (the window draws about 250 a second).
 // Targets, whole browser: under 0.5% while waiting, under 2% while animating. A waiting
 // state is measured once it has settled (the browser stays busy for a few seconds after a
 // click).
 import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { start, open, pagePoint } from '../tests/web/browser.mjs';
+import { start, open, pagePoint, canvasRgb } from '../tests/web/browser.mjs';
 import { serve } from '../web/serve.mjs';
 
 const args = process.argv.slice(2);
@@ -134,9 +136,13 @@ try {
       await page.mouse.move(...(await at(600, 320)));
       await sleep(5000);
       note(label, 'colouring waiting', await measure(pid, frames));
-      await click(12, 12);   // the saver box
+      await page.mouse.click(...(await at(12, 12)), { delay: 60 });  // the saver box
       await sleep(1000);
-      note(label, 'screen saver', await measure(pid, frames));
+      // Nine points a sparkle, and a quarter of them fall below the screen.
+      const lit = (await canvasRgb(page)).filter((p) => p !== 0).length;
+      const saver = await measure(pid, frames);
+      saver.sparkles = Math.round((lit / 9) * (459 / 350));
+      note(label, 'screen saver', saver);
       await page.close();
     }
     writeFileSync(join(bareDir, 'index.html'), barePage(titleFps > 0 ? Math.round(1000 / titleFps) : -1));
@@ -163,8 +169,9 @@ for (const [label, cases] of Object.entries(results)) {
     const parts = kinds.map((k) => [k, median(list.map((m) => m.by[k] || 0))]).filter(([, v]) => v >= 0.05)
       .map(([k, v]) => `${k} ${v.toFixed(1)}`);
     const fps = median(list.map((m) => m.fps));
+    const sparkles = list[0].sparkles === undefined ? '' : `, ${median(list.map((m) => m.sparkles))} sparkles in its first second`;
     const target = targets[what] ? `   (target: under ${targets[what]}%)` : '';
     console.log(`  ${(what + ':').padEnd(52)} ${median(list.map((m) => m.total)).toFixed(2)}%` +
-                `  [${parts.join(', ')}]${fps ? `  ${fps.toFixed(1)} frames/s` : ''}${target}`);
+                `  [${parts.join(', ')}]${fps ? `  ${fps.toFixed(1)} frames/s` : ''}${sparkles}${target}`);
   }
 }

@@ -1,10 +1,10 @@
-#include "platform/sdl/idle_pace.h"
+#include "platform/idle_pace.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace platform::sdl;
+using namespace platform;
 
 constexpr double kFrame = 1.0 / 60;
 

@@ -15,13 +15,13 @@
 #include "platform/day_clock.h"
 #include "platform/frame_source.h"
 #include "platform/host_locks.h"
+#include "platform/idle_pace.h"
 #include "platform/picture_print.h"
 #include "platform/picture_save.h"
 #include "platform/press_latch.h"
 #include "platform/sdl/audio_out.h"
 #include "platform/sdl/display_socket.h"
 #include "platform/sdl/frame_fit.h"
-#include "platform/sdl/idle_pace.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/pointer_devices.h"
 #include "platform/sdl/quiet_stderr.h"
@@ -103,7 +103,7 @@ class SdlBackend final : public Backend {
   int display_socket_ = -1;
   bool must_pump_ = true;
   Clock::time_point next_pump_{};
-  sdl::IdlePace idle_;
+  IdlePace idle_;
   bool frame_held_back_ = false;  // present came before the next refresh
 
   // Host conveniences: what the program said of its state, and what the title shows.
@@ -232,7 +232,7 @@ double SdlBackend::idle_wait(int idle_wait_ms) {
   double day = day_clock_.now();
   double tick = std::floor(day / kTick);
   double next_tick = std::min((tick + 1) * kTick, 86400.0);
-  sdl::IdleMoment m;
+  IdleMoment m;
   m.now = seconds(Clock::now().time_since_epoch());
   m.tick = static_cast<long>(tick);
   m.next_tick = m.now + (next_tick - day);
@@ -240,7 +240,7 @@ double SdlBackend::idle_wait(int idle_wait_ms) {
   m.frame = seconds(frame_interval_);
   m.sound = !tones_.idle();
   if (frame_held_back_) m.frame_due = seconds(next_present_.time_since_epoch());
-  return sdl::idle_sleep(idle_, m);
+  return idle_sleep(idle_, m);
 }
 
 int SdlBackend::wait_ms(int idle_wait_ms) {
@@ -404,7 +404,7 @@ void SdlBackend::present(const Display& shown) {
   if (now < next_present_) {
     // A waiting loop is about to sleep to the next tick: only a frame that has something
     // new is worth waking early for. An animation has, and is not asked.
-    bool still = seconds(now.time_since_epoch()) - idle_.last_change >= sdl::kStillSeconds;
+    bool still = seconds(now.time_since_epoch()) - idle_.last_change >= kStillSeconds;
     frame_held_back_ = !still || !source_.same(d);
     return;
   }

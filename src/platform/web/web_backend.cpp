@@ -99,7 +99,7 @@ class WebBackend final : public Backend {
   void print_command();  // the page's Print control
 
  private:
-  int idle_wait(double now);  // see idle_wait.h
+  int idle_wait(double now, int short_wait_ms);  // see idle_wait.h
   void update_audio(double now);
   void host_key(HostKey key, bool repeat);
   void apply_steering();
@@ -108,6 +108,7 @@ class WebBackend final : public Backend {
   HostStatus status_;
   DayClock day_clock_;
   int polls_since_clock_ = 0;  // from the start, as if it had just been read
+  IdlePace pace_;
   bool caps_lock_ = true;
 
   QueuedInput queued_;
@@ -173,13 +174,16 @@ bool changed_span(const uint8_t* a, const uint8_t* b, int& first, int& last) {
   return true;
 }
 
-void WebBackend::poll(Input& in, bool caps_lock, int) {
+void WebBackend::poll(Input& in, bool caps_lock, int idle_wait_ms) {
   caps_lock_ = caps_lock;
   double now = emscripten_get_now();
   // Right after input the program needs a few passes to answer it: sleep only when neither
   // this poll nor the one before has brought any.
-  if (!input_since_poll_ && !last_poll_brought_ && !buttons_.holding() && later_.empty()) {
-    js_wait(idle_wait(now));
+  const bool quiet = !input_since_poll_ && !last_poll_brought_ && !buttons_.holding() && later_.empty();
+  if (!quiet) pace_.owed = 0;
+  const int wait = quiet ? idle_wait(now, idle_wait_ms) : 0;
+  if (wait != 0) {
+    js_wait(wait);
     last_yield_ = emscripten_get_now();
   } else if (now - last_yield_ > kMaxBusyMs) {
     js_wait(0);
@@ -199,18 +203,25 @@ void WebBackend::poll(Input& in, bool caps_lock, int) {
   in.modifiers = web::held_modifiers();
 }
 
-int WebBackend::idle_wait(double now) {
+int WebBackend::idle_wait(double now, int short_wait_ms) {
+  const double day = day_clock_.now();
+  const double tick = std::floor(day / kTickSeconds);
+  IdleMoment m;
+  m.now = now / 1000;
+  m.tick = static_cast<long>(tick);
+  m.next_tick = m.now + (std::min((tick + 1) * kTickSeconds, 86400.0) - day);
+  m.short_wait = short_wait_ms / 1000.0;
+  m.frame = kFrameMs / 1000;
+  if (present_deferred_) m.frame_due = next_present_ / 1000;
+
   web::IdleFacts f;
   f.tune = !tones_.idle();
   f.audio_running = audio_running_;
-  if (polls_since_clock_ < kClockWatchPolls) {
-    double t = day_clock_.now();
-    f.to_tick_ms = ((std::floor(t / kTickSeconds) + 1) * kTickSeconds - t) * 1000;
-  }
+  if (polls_since_clock_ < kClockWatchPolls) f.to_tick_ms = (m.next_tick - m.now) * 1000;
   if (present_deferred_) f.to_frame_ms = next_present_ - now;
   f.steering = steer_.moving();
   f.frame_ms = kFrameMs;
-  return web::idle_wait_ms(f);
+  return web::page_wait_ms(pace_, m, f);
 }
 
 // The audio runs only while there is something to play. Until it runs (no gesture yet, or
@@ -251,17 +262,20 @@ void WebBackend::audio_state(bool running) {
 void WebBackend::present(const Display& d) {
   last_display_ = d;
   double now = emscripten_get_now();
-  if (source_.same(d)) {
-    present_deferred_ = false;
-    return;
-  }
-  // Drawing faster than the display refreshes only costs; the poll wakes for the rest.
+  // Drawing faster than the display refreshes only costs; the poll wakes for the rest. An
+  // animation presents several times a frame, and comparing a whole screen each time would
+  // cost more than the frame: within a frame the screen is taken as changed.
   if (now < next_present_) {
     present_deferred_ = true;
     return;
   }
+  if (source_.same(d)) {
+    present_deferred_ = false;
+    return;
+  }
   present_deferred_ = false;
   next_present_ = now + kFrameMs;
+  pace_.last_change = now / 1000;
   source_.keep(d);
   compose_indexed(d, frame_.data());
   uint32_t lut[16];

@@ -1,5 +1,7 @@
 #pragma once
-// How long a poll that found no input may sleep. Free of SDL so it can be tested.
+// How long a poll that found no input may sleep, in the window and in the page alike, so
+// that the title and the saver keep one pace everywhere. Free of any backend so it can be
+// tested.
 //
 // Nothing in a loop that has shown nothing new can change before the next clock tick except
 // through input, so such a loop sleeps until that tick (input still wakes it at once), once
@@ -10,7 +12,7 @@
 
 #include <algorithm>
 
-namespace platform::sdl {
+namespace platform {
 
 // The window showed nothing new for this long: the loop is waiting, not animating.
 constexpr double kStillSeconds = 0.03;
@@ -37,6 +39,12 @@ struct IdleMoment {
   double frame_due = -1;      // a frame held back until then, or below 0 when none is
 };
 
+// The loop has shown nothing new for a while and has acted on its tick: it waits, it does
+// not animate. Valid after `idle_sleep` has counted the poll.
+inline bool loop_still(const IdlePace& p, double now) {
+  return now - p.last_change >= kStillSeconds && p.polls_in_tick > kPollsAfterTick;
+}
+
 // Seconds to sleep now, 0 for none. Input that cuts the sleep short should reset `owed`.
 inline double idle_sleep(IdlePace& p, const IdleMoment& m) {
   if (m.tick != p.tick) {
@@ -50,7 +58,7 @@ inline double idle_sleep(IdlePace& p, const IdleMoment& m) {
   }
   double until_tick = m.next_tick - m.now + kTickMargin;
   double cap = m.frame_due >= 0 ? m.frame_due - m.now : until_tick;
-  if (m.now - p.last_change >= kStillSeconds && p.polls_in_tick > kPollsAfterTick) {
+  if (loop_still(p, m.now)) {
     p.owed = 0;
     return std::max(0.0, std::min(until_tick, cap));
   }
@@ -62,4 +70,4 @@ inline double idle_sleep(IdlePace& p, const IdleMoment& m) {
   return sleep;
 }
 
-}  // namespace platform::sdl
+}  // namespace platform
