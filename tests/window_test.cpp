@@ -259,6 +259,26 @@ TEST_F(Window, QuickClicksOnCrayonsAllPick) {
   EXPECT_EQ(picked, static_cast<int>(std::size(crayons)));
 }
 
+// A quick click on the saver box leaves its release waiting to be seen twice, and the saver
+// never reads the mouse: it must still draw at its pace, not race through thousands of
+// sparkles while the release waits.
+TEST_F(Window, AQuickClickStartsTheSaverAtItsPace) {
+  ASSERT_NO_FATAL_FAILURE(start_past_title());
+  click(340, 80);  // the car
+  int wx, wy;
+  platform::sdl::screen_to_window(geometry_, 10, 10, wx, wy);
+  x("mousemove --window " + window_ + " " + std::to_string(wx) + " " + std::to_string(wy));
+  pause_for(0.15);
+  x("mousedown --window " + window_ + " 1 mouseup --window " + window_ + " 1");
+  pause_for(0.5);
+  Shot s = shot();
+  int lit = 0;
+  for (uint32_t p : s.rgb) lit += (p & 0xFFFFFF) != 0;
+  // About 250 sparkles a second, nine points each; a race fills the screen at once.
+  EXPECT_GT(lit, 0) << "no saver";
+  EXPECT_LT(lit, s.width * s.height / 30);
+}
+
 // Quit locked: neither the window manager's close nor the Quit button ends the program, and
 // the title says why; with Ctrl+Alt held the close does.
 TEST_F(Window, ALockedQuitKeepsTheWindowUntilCtrlAltIsHeldWhileClosing) {

@@ -37,6 +37,7 @@ struct IdleMoment {
   double frame = 1.0 / 60;    // the sleep that gathers an animation's waits
   bool sound = false;         // a tune is playing
   double frame_due = -1;      // a frame held back until then, or below 0 when none is
+  double release_due = -1;    // a quick press's release may take effect then (press_latch.h)
 };
 
 // The loop has shown nothing new for a while and has acted on its tick: it waits, it does
@@ -57,7 +58,9 @@ inline double idle_sleep(IdlePace& p, const IdleMoment& m) {
     return m.short_wait;
   }
   double until_tick = m.next_tick - m.now + kTickMargin;
-  double cap = m.frame_due >= 0 ? m.frame_due - m.now : until_tick;
+  double cap = until_tick;
+  if (m.frame_due >= 0) cap = std::min(cap, m.frame_due - m.now);
+  if (m.release_due >= 0) cap = std::min(cap, m.release_due - m.now);
   if (loop_still(p, m.now)) {
     p.owed = 0;
     return std::max(0.0, std::min(until_tick, cap));

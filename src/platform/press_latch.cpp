@@ -45,4 +45,15 @@ bool PressLatch::holding() const {
   return false;
 }
 
+double PressLatch::release_due() const {
+  double due = -1;
+  for (const Button& b : buttons_) {
+    if (!b.release_waits) continue;
+    // Readings come only from polls: the next one is due at once.
+    double t = b.reads < kMinReads ? b.since : b.since + kMinSeconds;
+    if (due < 0 || t < due) due = t;
+  }
+  return due;
+}
+
 }  // namespace platform

@@ -7,7 +7,8 @@
 // have passed since it began: about the shortest a finger makes, and far shorter than the
 // gap a double click leaves. The backend cannot tell the program's readings of the mouse
 // from its readings of the clock or the keys: every poll counts, and a poll does not sleep
-// while a release waits, so no wait eats the time.
+// past the moment a waiting release may take effect. It does not spin either: a loop that
+// never reads the mouse (the saver) would run a hundred times its pace until then.
 
 #include <array>
 
@@ -22,8 +23,11 @@ class PressLatch {
   void release_all(double now);
   // The buttons for this poll, counting it as a reading.
   int read(double now);
-  // A release is held back: poll again soon, without sleeping.
+  // A release is held back.
   bool holding() const;
+  // When the first release held back may take effect, in seconds on the clock of `press`:
+  // a time already past while it waits for readings; below 0 when none is held back.
+  double release_due() const;
 
  private:
   struct Button {

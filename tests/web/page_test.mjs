@@ -444,3 +444,20 @@ test('the keyboard pointer and a gamepad steer the pointer and click', async () 
   assert.deepEqual(errors, []);
   await page.close();
 });
+
+// The saver never reads the mouse, and a quick click on its box leaves a release waiting to
+// be seen twice: it must still draw at its pace (about 250 sparkles a second, nine points
+// each), neither racing through thousands nor standing still while the release waits.
+test('a quick click starts the screen saver at its pace', async () => {
+  const { page } = await open(browser, url);
+  await leaveTitle(page, () => page.keyboard.press(kEsc));
+  await page.mouse.click(...(await pagePoint(page, 340, 80)), { delay: 60 });
+  await until('the car opened', async () =>
+    (await page.evaluate(() => Module.page.activity)) === 'colouring' || 'still choosing');
+  await sleep(300);  // the main screen drawn
+  await page.mouse.click(...(await pagePoint(page, 10, 10)));
+  await sleep(500);
+  const lit = (await canvasRgb(page)).filter((p) => p !== 0).length;
+  assert.ok(lit > 100 && lit < 640 * 350 / 30, `${lit} pixels lit half a second into the saver`);
+  await page.close();
+});

@@ -192,7 +192,7 @@ void SdlBackend::poll(Input& in, bool caps_lock, int idle_wait_ms) {
   bool got = false;
   if (display_socket_ < 0) {
     SDL_Event ev;
-    if (SDL_WaitEventTimeout(&ev, quit_requested() || buttons_.holding() ? 0 : wait_ms(idle_wait_ms))) {
+    if (SDL_WaitEventTimeout(&ev, quit_requested() ? 0 : wait_ms(idle_wait_ms))) {
       got = true;
       do handle(ev, in, caps_lock);
       while (SDL_PollEvent(&ev));
@@ -200,7 +200,7 @@ void SdlBackend::poll(Input& in, bool caps_lock, int idle_wait_ms) {
   } else {
     // A full pump costs a dozen system calls; an idle wait on the socket costs one.
     got = (must_pump_ || Clock::now() >= next_pump_) && drain_events(in, caps_lock);
-    if (!got && !quit_requested() && !buttons_.holding()) {
+    if (!got && !quit_requested()) {
       double wait = idle_wait(idle_wait_ms);
       if (wait > 0 && display_ready(wait)) got = drain_events(in, caps_lock);
     }
@@ -240,6 +240,7 @@ double SdlBackend::idle_wait(int idle_wait_ms) {
   m.frame = seconds(frame_interval_);
   m.sound = !tones_.idle();
   if (frame_held_back_) m.frame_due = seconds(next_present_.time_since_epoch());
+  m.release_due = buttons_.release_due();
   return idle_sleep(idle_, m);
 }
 

@@ -6,9 +6,9 @@
 // saver move as fast here as there. Otherwise input wakes the program at once, so a poll
 // only needs a deadline for what changes with time alone: the clock's next tick while the
 // program keeps reading the clock (a timed wait, the running timer), the audio's next pull
-// while a tune plays, a frame held back until the display's next refresh, the keyboard
-// pointer or a gamepad on the move. With none of these nothing can change what the program
-// does: it sleeps until input comes.
+// while a tune plays, a frame held back until the display's next refresh, a quick press's
+// release held back, the keyboard pointer or a gamepad on the move. With none of these
+// nothing can change what the program does: it sleeps until input comes.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -24,6 +24,7 @@ struct IdleFacts {
   bool audio_running = false;  // ...and the audio output pulls it
   std::optional<double> to_tick_ms;   // to the clock's next tick, while the program watches it
   std::optional<double> to_frame_ms;  // to when a frame held back may be shown, while one is
+  std::optional<double> to_release_ms;  // to when a quick press's release may take effect
   bool steering = false;       // the keyboard pointer or a gamepad moves the pointer
   double frame_ms = 1000.0 / 60;
 };
@@ -37,6 +38,7 @@ inline int idle_wait_ms(const IdleFacts& f) {
   if (f.to_tick_ms) wait = std::min(wait, *f.to_tick_ms + 1);
   // A frame that is due already is shown at the next poll, never left for input.
   if (f.to_frame_ms) wait = std::min(wait, *f.to_frame_ms);
+  if (f.to_release_ms) wait = std::min(wait, *f.to_release_ms);
   if (f.steering) wait = std::min(wait, f.frame_ms);
   return std::isinf(wait) ? -1 : std::max(1, static_cast<int>(std::ceil(wait)));
 }
@@ -46,6 +48,7 @@ inline int idle_wait_ms(const IdleFacts& f) {
 inline int page_wait_ms(IdlePace& pace, const IdleMoment& m, IdleFacts f) {
   const double sleep = idle_sleep(pace, m);
   if (!loop_still(pace, m.now)) f.animating_ms = sleep * 1000;
+  if (m.release_due >= 0) f.to_release_ms = (m.release_due - m.now) * 1000;
   return idle_wait_ms(f);
 }
 

@@ -178,8 +178,8 @@ void WebBackend::poll(Input& in, bool caps_lock, int idle_wait_ms) {
   caps_lock_ = caps_lock;
   double now = emscripten_get_now();
   // Right after input the program needs a few passes to answer it: sleep only when neither
-  // this poll nor the one before has brought any.
-  const bool quiet = !input_since_poll_ && !last_poll_brought_ && !buttons_.holding() && later_.empty();
+  // this poll nor the one before has brought any, nor waits to be handed over.
+  const bool quiet = !input_since_poll_ && !last_poll_brought_ && (buttons_.holding() || later_.empty());
   if (!quiet) pace_.owed = 0;
   const int wait = quiet ? idle_wait(now, idle_wait_ms) : 0;
   if (wait != 0) {
@@ -213,6 +213,7 @@ int WebBackend::idle_wait(double now, int short_wait_ms) {
   m.short_wait = short_wait_ms / 1000.0;
   m.frame = kFrameMs / 1000;
   if (present_deferred_) m.frame_due = next_present_ / 1000;
+  m.release_due = buttons_.release_due();
 
   web::IdleFacts f;
   f.tune = !tones_.idle();
