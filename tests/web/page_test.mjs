@@ -447,9 +447,18 @@ test('the keyboard pointer and a gamepad steer the pointer and click', async () 
 
 // The saver never reads the mouse, and a quick click on its box leaves a release waiting to
 // be seen twice: it must still draw at its pace (about 250 sparkles a second, nine points
-// each), neither racing through thousands nor standing still while the release waits.
+// each), neither racing through thousands nor standing still while the release waits. Its
+// clock starts 5 s into a minute, so that the saver draws a long phase of sparkles: from
+// second 50 its passes blank the screen every few sparkles.
 test('a quick click starts the screen saver at its pace', async () => {
-  const { page } = await open(browser, url);
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => {
+    const now = Date.now;
+    const offset = ((65 - new Date(now()).getSeconds()) % 60) * 1000;
+    Date.now = () => now() + offset;
+  });
+  await page.goto(url);
+  await page.waitForFunction(() => Module.page && Module.page.frames > 0, { timeout: 10000 });
   await leaveTitle(page, () => page.keyboard.press(kEsc));
   await page.mouse.click(...(await pagePoint(page, 340, 80)), { delay: 60 });
   await until('the car opened', async () =>
