@@ -43,6 +43,11 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   // out, and never where there is none (a page opened as a file).
   const later = [];
   page.afterFirstFrame = (f) => { if (page.frames) setTimeout(f, 0); else later.push(f); };
+  // The page's words (page.css), shown with that frame; at once for a finger, whose
+  // controls are laid out around what the bar takes.
+  const showWords = () => document.documentElement.classList.remove('starting');
+  page.afterFirstFrame(showWords);
+  page.listeners.touch.push(showWords);
 
   // A page opened as a file can load neither the program nor its pictures: say so once,
   // and start nothing that would fail again with every key.
