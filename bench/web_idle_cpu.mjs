@@ -8,7 +8,8 @@
 // browser, round after round, and each figure is the median of its rounds. For scale, an
 // empty page and a bare page are measured in every round too: the bare page holds one
 // 640x350 canvas, as large on the page as ours, and puts a rectangle the size of the
-// shimmer's letters on it as often as the title presented frames in that round.
+// shimmer's letters on it as often as the title presented frames in that round; and again
+// the whole canvas as often as the saver presented frames.
 // The saver's pace is reported beside: the sparkles it drew in its first second, counted on
 // the canvas (the window draws about 250 a second).
 // Targets, whole browser: under 0.5% while waiting, under 2% while animating. A waiting
@@ -82,8 +83,9 @@ async function measure(browserPid, frames) {
   return { total, by, fps: (f1 - f0) / dt };
 }
 
-// The bare page, redrawing every `ms` milliseconds (never, below 0).
-function barePage(ms) {
+// The bare page, redrawing every `ms` milliseconds (never, below 0): the shimmer's letters,
+// or with `whole` every pixel, as the saver's palette changes do.
+function barePage(ms, whole = false) {
   return `<!doctype html><html><head><meta charset="utf-8"></head>
 <body style="margin:0;height:100vh;background:#000;display:grid;place-items:center">
 <canvas id="c" width="640" height="350" style="width:min(100vw,100vh*4/3);image-rendering:pixelated"></canvas><script>
@@ -95,8 +97,13 @@ let k = 0;
 window.frames_ = 0;
 if (${ms} > 0) setInterval(() => {
   k++;
-  for (let y = 40; y < 48; y++) for (let x = 240; x < 304; x++) img.data[4 * (y * 640 + x)] = (k * 37 + x) & 255;
-  g.putImageData(img, 0, 0, 240, 40, 64, 8);
+  if (${whole}) {
+    for (let i = 0; i < img.data.length; i += 4) img.data[i] = (k * 37) & 255;
+    g.putImageData(img, 0, 0);
+  } else {
+    for (let y = 40; y < 48; y++) for (let x = 240; x < 304; x++) img.data[4 * (y * 640 + x)] = (k * 37 + x) & 255;
+    g.putImageData(img, 0, 0, 240, 40, 64, 8);
+  }
   window.frames_++;
 }, ${ms});
 </script></body></html>`;
@@ -116,7 +123,7 @@ try {
     await sleep(2000);
     note('reference', 'an empty page', await measure(pid));
     await blank.close();
-    let titleFps = 0;
+    let titleFps = 0, saverFps = 0;
     for (let s = 0; s < sites.length; s++) {
       const label = sites[s];
       const { page } = await open(browser, servers[s].url);
@@ -143,14 +150,19 @@ try {
       const saver = await measure(pid, frames);
       saver.sparkles = Math.round((lit / 9) * (459 / 350));
       note(label, 'screen saver', saver);
+      saverFps = Math.max(saverFps, saver.fps);
       await page.close();
     }
-    writeFileSync(join(bareDir, 'index.html'), barePage(titleFps > 0 ? Math.round(1000 / titleFps) : -1));
-    const plain = await browser.newPage();
-    await plain.goto(bare.url);
-    await sleep(2000);
-    note('reference', 'a bare canvas page, redrawn as often as the title', await measure(pid, () => plain.evaluate(() => window.frames_)));
-    await plain.close();
+    const bareRun = async (what, fps, whole) => {
+      writeFileSync(join(bareDir, 'index.html'), barePage(fps > 0 ? Math.round(1000 / fps) : -1, whole));
+      const plain = await browser.newPage();
+      await plain.goto(bare.url);
+      await sleep(2000);
+      note('reference', what, await measure(pid, () => plain.evaluate(() => window.frames_)));
+      await plain.close();
+    };
+    await bareRun('a bare canvas page, redrawn as often as the title', titleFps, false);
+    await bareRun('a bare canvas page, redrawn whole as often as the saver', saverFps, true);
   }
 } finally {
   await close();
@@ -171,7 +183,7 @@ for (const [label, cases] of Object.entries(results)) {
     const fps = median(list.map((m) => m.fps));
     const sparkles = list[0].sparkles === undefined ? '' : `, ${median(list.map((m) => m.sparkles))} sparkles in its first second`;
     const target = targets[what] ? `   (target: under ${targets[what]}%)` : '';
-    console.log(`  ${(what + ':').padEnd(52)} ${median(list.map((m) => m.total)).toFixed(2)}%` +
+    console.log(`  ${(what + ':').padEnd(58)} ${median(list.map((m) => m.total)).toFixed(2)}%` +
                 `  [${parts.join(', ')}]${fps ? `  ${fps.toFixed(1)} frames/s` : ''}${sparkles}${target}`);
   }
 }
