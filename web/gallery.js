@@ -175,10 +175,16 @@
   // While a colouring is under way the program keeps the trouble in the status line, as the
   // desktop keeps it in the title; one that arises elsewhere (a restore, a colouring left) is
   // told there once.
+  // The program reads the trouble as it goes: woken, it shows a change at once, even while
+  // it waits for input.
+  const setTrouble = (why) => {
+    trouble = why;
+    page.wake();
+  };
   const failed = (e) => {
     const why = `Cannot keep colourings: ${e && e.message ? e.message : e}`;
     if (why === trouble) return;
-    trouble = why;
+    setTrouble(why);
     if (page.tell && page.activity !== 'colouring' && page.activity !== 'sheet') page.tell(why);
   };
   function store(name, mode) { return db.transaction(name, mode).objectStore(name); }
@@ -223,13 +229,36 @@
       records.length = 0;
       for (const r of found) records.push(r);
     } catch (e) {
-      // Said when there is a colouring to keep, not over the title.
-      trouble = `Cannot keep colourings: ${e && e.message ? e.message : e}`;
-      console.warn(`TINTAVEL: ${trouble}`);
+      // Said when there is a colouring to keep, not over the title; and once.
+      const why = `Cannot keep colourings: ${e && e.message ? e.message : e}`;
+      if (why !== trouble) console.warn(`TINTAVEL: ${why}`);
+      trouble = why;
     }
     return records.length;
   })());
   page.afterFirstFrame(opened);
+  // A storage refused at the start can come back (space freed, a setting changed): while a
+  // colouring waits to be kept it is asked for again every few seconds, and the latest
+  // colouring is kept once it is there.
+  const kRetryMs = 5000;
+  let waiting = null, retry = 0, lastTry = 0;
+  function keepLater(...colouring) {
+    waiting = colouring;
+    if (retry) return;
+    retry = setTimeout(async () => {
+      lastTry = Date.now();
+      opening = null;
+      await opened();
+      retry = 0;
+      if (db) {
+        const c = waiting;
+        waiting = null;
+        gallery.keep(...c);
+      } else {
+        keepLater(...waiting);
+      }
+    }, Math.max(0, lastTry + kRetryMs - Date.now()));
+  }
 
   const gallery = {
     // Before the chooser first shows.
@@ -254,7 +283,7 @@
     },
     // The program's colouring, written in the background; a failure shows in the status line.
     keep(name, picture, pixels, width, height) {
-      if (!db) return;
+      if (!db) { keepLater(name, picture, pixels.slice(), width, height); return; }
       const c = { name, picture, width, height, pixels: pixels.slice(), changed: Date.now() };
       const i = records.findIndex((r) => r.name === name);
       if (i >= 0) records.splice(i, 1);
@@ -266,7 +295,7 @@
       zlib().then((fflate) => {
         c.bytes = encodePng(fflate, c).buffer;
         return put('kept', { name, changed: c.changed, bytes: c.bytes });
-      }).then(() => { trouble = ''; }, failed);
+      }).then(() => { if (trouble) setTrouble(''); }, failed);
     },
     remove(name) {
       if (!db) return;

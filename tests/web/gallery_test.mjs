@@ -111,23 +111,29 @@ test('a colouring is kept across a reload, downloaded, and restored after the st
 });
 
 // The storage refused (a private window) or full (the quota): the status line says so, the
-// fills go on, and once the storage takes a colouring again the line is the hint once more.
+// fills go on, and once the storage takes a colouring again (asked again while one waits,
+// when it was refused at the start) the line is the hint once more and the colouring kept.
 test('a storage that fails is told in the status line and the colouring goes on', async () => {
-  const context = await browser.createBrowserContext();
   for (const failure of ['refused at open', 'full at each put']) {
+    const context = await browser.createBrowserContext();  // a storage of its own
     const page = await context.newPage();
     const errors = [], said = [];
     page.on('pageerror', (e) => errors.push(e.message));
     page.on('console', (m) => { if (m.text().includes('Cannot keep colourings')) said.push(m.text()); });
+    // Failing until the test lets it work, and across reloads from then on.
     await page.evaluateOnNewDocument((failure) => {
+      window.storageFails = !sessionStorage.getItem('storage works');
       if (failure === 'refused at open') {
-        indexedDB.open = () => { throw new DOMException('The user denied permission to access the database.', 'InvalidStateError'); };
+        const open = indexedDB.open.bind(indexedDB);
+        indexedDB.open = (...args) => {
+          if (window.storageFails) throw new DOMException('The user denied permission to access the database.', 'InvalidStateError');
+          return open(...args);
+        };
         return;
       }
-      window.storageFull = true;
       const put = IDBObjectStore.prototype.put;
       IDBObjectStore.prototype.put = function (...args) {
-        if (window.storageFull) throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+        if (window.storageFails) throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
         return put.apply(this, args);
       };
     }, failure);
@@ -143,16 +149,15 @@ test('a storage that fails is told in the status line and the colouring goes on'
     assert.match(await status(page), /^Cannot keep colourings: /, `${failure}: still said`);
     assert.equal(said.filter((t) => t.startsWith('tintavel:')).length, 1, `${failure}: said once: ${said}`);
 
-    if (failure === 'full at each put') {
-      await page.evaluate(() => { window.storageFull = false; });
-      await sleep(1200);
-      await click(page, 300, 250);  // the road: kept this time
-      await until('the hint again', async () => (await status(page)) === 'Pick a crayon, then an area' || await status(page));
-      await fresh(page);
-      assert.ok(await toPage4(page), 'kept once the storage took it');
-    }
+    await page.evaluate(() => { window.storageFails = false; sessionStorage.setItem('storage works', '1'); });
+    await sleep(1200);
+    await click(page, 300, 250);  // the road: kept this time
+    await until(`${failure}: the hint again`, async () =>
+      (await status(page)) === 'Pick a crayon, then an area' || await status(page), 12000);
+    await fresh(page);
+    assert.ok(await toPage4(page), `${failure}: kept once the storage took it`);
     assert.deepEqual(errors, [], failure);
     await page.close();
+    await context.close();
   }
-  await context.close();
 });
