@@ -6,6 +6,9 @@
 //   node bench/web_load.mjs [--loads N] [WEB_DIR...]     (defaults: 15, build-web/site)
 // Several sites (a build before and after a change, say) are loaded in turn, each beside
 // the same bare page. Target: the program's median within 1.5 times the bare page's.
+// With --phases each site's loads also say when, on their way to the first frame, the
+// program's files were in, the page was parsed (its script run), and the program was compiled and
+// instantiated (medians, since the navigation began).
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -15,6 +18,8 @@ import { serve } from '../web/serve.mjs';
 const args = process.argv.slice(2);
 const at = args.indexOf('--loads');
 const loads = at < 0 ? 15 : Number(args.splice(at, 2)[1]);
+const phases = args.includes('--phases');
+if (phases) args.splice(args.indexOf('--phases'), 1);
 const sites = args.length ? args : ['build-web/site'];
 
 const bareDir = mkdtempSync(join(tmpdir(), 'tintavel-bare-'));
@@ -30,26 +35,50 @@ const bare = await serve(bareDir, 0);
 const servers = await Promise.all(sites.map((dir) => serve(dir, 0)));
 const { browser, close } = await start(sites[0]);
 try {
-  const load = async (where, read) => {
+  const load = async (where, read, phasesOf) => {
     const page = await browser.newPage();
     const cdp = await page.createCDPSession();
     await cdp.send('Network.enable');
     await cdp.send('Network.setBypassServiceWorker', { bypass: true });
     await page.setCacheEnabled(false);
+    if (phasesOf) await page.evaluateOnNewDocument(watchPhases);
     await page.goto(where);
     await page.waitForFunction(read, { timeout: 10000 });
     const ms = await page.evaluate(read);
+    if (phasesOf) phasesOf.push(await page.evaluate(readPhases));
     await page.close();
     return ms;
+  };
+  // Run in the page before its own scripts.
+  const watchPhases = () => {
+    const seen = window.loadPhases = {};
+    const at = (what) => { if (!(what in seen)) seen[what] = performance.now(); };
+    for (const name of ['compileStreaming', 'compile', 'instantiate']) {
+      const f = WebAssembly[name];
+      WebAssembly[name] = function (...args) {
+        const p = f.apply(this, args);
+        p.then(() => at(name === 'instantiate' ? 'instantiated' : 'compiled'), () => { });
+        return p;
+      };
+    }
+    document.addEventListener('DOMContentLoaded', () => at('page parsed'));
+  };
+  const readPhases = () => {
+    const got = { ...window.loadPhases };
+    for (const e of performance.getEntriesByType('resource')) {
+      const file = e.name.split('/').pop();
+      if (/^tintavel\.(js|wasm)$/.test(file)) got[`${file} in`] = e.responseEnd;
+    }
+    return got;
   };
   const ours = () => (window.Module && Module.page && Module.page.frames > 0 ? Module.page.firstFrameMs : 0);
   const theirs = () => window.firstFrameMs || 0;
   const first = await load(servers[0].url, ours);
-  const times = { bare: [] };
-  for (const dir of sites) times[dir] = [];
+  const times = { bare: [] }, phasesOf = {};
+  for (const dir of sites) { times[dir] = []; phasesOf[dir] = []; }
   for (let i = 0; i < loads; i++) {
     times.bare.push(await load(bare.url, theirs));
-    for (let s = 0; s < sites.length; s++) times[sites[s]].push(await load(servers[s].url, ours));
+    for (let s = 0; s < sites.length; s++) times[sites[s]].push(await load(servers[s].url, ours, phases && phasesOf[sites[s]]));
   }
   const median = (list) => list.sort((a, b) => a - b)[Math.floor(list.length / 2)];
   const range = (list) => `${list[0].toFixed(0)}-${list[list.length - 1].toFixed(0)} ms`;
@@ -59,6 +88,12 @@ try {
     const p = median(times[dir]);
     console.log(`  ${dir}: ${p.toFixed(0)} ms (${range(times[dir])}), ${(p / b).toFixed(2)} times the bare page` +
                 '   (target: within 1.5 times)');
+    if (!phases) continue;
+    const order = ['tintavel.js in', 'tintavel.wasm in', 'page parsed', 'compiled', 'instantiated'];
+    console.log('    ' + order.map((what) => {
+      const list = phasesOf[dir].map((x) => x[what]).filter((v) => v !== undefined);
+      return list.length ? `${what} ${median(list).toFixed(1)}` : `${what} -`;
+    }).join(', ') + ` ms, first frame ${p.toFixed(1)} ms`);
   }
   console.log(`a fresh browser's first load of ${sites[0]}: ${first.toFixed(0)} ms`);
 } finally {
