@@ -3,12 +3,12 @@
 // putImageData of each, loaded in turn in one browser with its cache and the service worker
 // left out, so that every load is a first visit. The first load of a fresh browser is
 // reported apart: it also starts the browser's own machinery.
-//   node bench/web_load.mjs [--loads N] [WEB_DIR...]     (defaults: 15, build-web/site)
+//   node bench/web_load.mjs [--loads N] [--phases] [WEB_DIR...]   (defaults: 15, build-web/site)
 // Several sites (a build before and after a change, say) are loaded in turn, each beside
 // the same bare page. Target: the program's median within 1.5 times the bare page's.
 // With --phases each site's loads also say when, on their way to the first frame, the
-// program's files were in, the page was parsed (its script run), and the program was compiled and
-// instantiated (medians, since the navigation began).
+// program's files were in, the page was parsed (its script run) and the program compiled
+// and instantiated (medians, since the navigation began).
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
