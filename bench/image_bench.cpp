@@ -2,7 +2,8 @@
 // a little noise and grey lines): decoding it (libpng) and converting it (our share of ink
 // under each screen pixel) timed apart and together; OpenCV's area resize to the same 486 x
 // 270 pixels and a threshold, from the same RGBA rows, is the reference for the conversion.
-// Target: under 150 ms on one core for the whole.
+// Target: under 150 ms on one core for the whole. Beside it, what the next start costs with
+// the outline cached.
 //
 //   image_bench [--write-page FILE.png] [benchmark options]
 // writes the page it measures, for the start-up measurement, then runs.
@@ -17,6 +18,7 @@
 #include "line_drawings.h"
 #include "pictures/image_picture.h"
 #include "pictures/line_art.h"
+#include "pictures/outline_cache.h"
 #include "platform/image_decode.h"
 
 #ifdef HAVE_OPENCV
@@ -87,6 +89,23 @@ void BM_DecodeAndConvert(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DecodeAndConvert)->Unit(benchmark::kMillisecond);
+
+// What a start costs once the page's outline is cached: its bytes named, the outline read.
+void BM_CachedOutline(benchmark::State& state) {
+  const std::string& png = page().png;
+  const std::string folder = "/tmp/tintavel-bench-outlines";
+  PictureRefusal refusal;
+  set_image_file_decoder(platform::decode_image);
+  std::optional<OwnPicture> made = read_image_file("page.png", png, refusal);
+  if (!made) return state.SkipWithError(refusal.reason.c_str());
+  cache_outline(folder, png, made->outline);
+  for (auto _ : state) {
+    std::optional<std::vector<uint8_t>> outline = cached_outline(folder, png);
+    if (!outline || *outline != made->outline) return state.SkipWithError("no cached outline");
+    benchmark::DoNotOptimize(outline->data());
+  }
+}
+BENCHMARK(BM_CachedOutline)->Unit(benchmark::kMillisecond);
 
 #ifdef HAVE_OPENCV
 void BM_OpenCvAreaResizeAndThreshold(benchmark::State& state) {

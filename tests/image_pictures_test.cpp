@@ -195,6 +195,70 @@ TEST(ImagePictures, PageThreeShowsAPngAJpegAndAnSvgAndOneColoursAsAnyPicture) {
   EXPECT_GT(outline, 2000) << "the drawing in outline colour 7";
 }
 
+// An image's outline is kept in the cache for the next start, and used there: here a
+// blank outline put in its place shows as an empty thumbnail. A cache file that is not
+// whole, a link, or one for other bytes is never used.
+TEST(ImagePictures, AnImagesOutlineIsCachedForTheNextStartAndOnlyAWholeOneIsUsed) {
+  const std::string folder = temp_path("cached-image-folder"), cache = temp_path("outline-cache");
+  std::filesystem::remove_all(folder);
+  std::filesystem::remove_all(cache);
+  std::filesystem::create_directories(folder);
+  setenv("XDG_DATA_HOME", temp_path("no-data-home").c_str(), 1);
+  const char* was = std::getenv("XDG_CACHE_HOME");
+  const std::string before = was ? was : "";
+  setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+  const std::string image = png_bytes(render(colouring_page(1200, 900)));
+  std::ofstream(folder + "/a-page.png", std::ios::binary) << image;
+  const std::string dump = temp_path("cached-page3.dump");
+  auto slot1 = [&]() {
+    RunResult r = run_headless("images_cached", kToPage3 + "move 600 200\nwait 0.1\ndump " + dump + "\n",
+                               "--pictures " + folder);
+    EXPECT_EQ(r.status, 0) << r.err;
+    const Dump p = read_dump(dump);
+    int lit = 0;
+    for (int y = 56; y < 56 + 56; ++y)
+      for (int x = 48; x < 48 + 64; ++x) lit += p.ok() && p.at(x, y) != 0;
+    return lit;
+  };
+  const int drawn = slot1();
+  EXPECT_GT(drawn, 100) << "slot 1 shows the drawing";
+  const std::string outlines = cache + "/tintavel/outlines";
+  std::vector<std::filesystem::path> kept;
+  for (const auto& e : std::filesystem::directory_iterator(outlines)) kept.push_back(e.path());
+  ASSERT_EQ(kept.size(), 1u);
+  const std::string whole = read_file(kept[0].string());
+  EXPECT_EQ(std::filesystem::status(outlines).permissions() & std::filesystem::perms::all, std::filesystem::perms::owner_all);
+
+  // Blank, but whole: used.
+  std::string blank = whole;
+  std::fill(blank.begin() + static_cast<std::ptrdiff_t>(blank.find('\n') + 1), blank.end(), '\0');
+  std::ofstream(kept[0], std::ios::binary | std::ios::trunc) << blank;
+  EXPECT_EQ(slot1(), 0) << "the cached outline is used";
+  // Cut short, of another format, or a link to a blank one: converted again.
+  const std::string elsewhere = temp_path("blank-outline");
+  std::ofstream(elsewhere, std::ios::binary | std::ios::trunc) << blank;
+  const std::vector<std::pair<const char*, std::string>> spoiled = {
+      {"cut short", blank.substr(0, blank.size() - 1)},
+      {"another format", "TINTAVEL outline 0" + blank.substr(blank.find('\n'))},
+  };
+  for (const auto& [what, bytes] : spoiled) {
+    std::ofstream(kept[0], std::ios::binary | std::ios::trunc) << bytes;
+    EXPECT_EQ(slot1(), drawn) << what;
+    EXPECT_EQ(read_file(kept[0].string()), whole) << what << ": made whole again";
+  }
+  std::filesystem::remove(kept[0]);
+  std::filesystem::create_symlink(elsewhere, kept[0]);
+  EXPECT_EQ(slot1(), drawn) << "a link";
+  // Other bytes, another name: a changed image is converted.
+  std::ofstream(folder + "/a-page.png", std::ios::binary | std::ios::trunc) << png_bytes(render(colouring_page(600, 900)));
+  EXPECT_GT(slot1(), 0);
+  size_t files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(outlines)) files += e.path().extension() == ".outline";
+  EXPECT_EQ(files, 2u);
+  if (was) setenv("XDG_CACHE_HOME", before.c_str(), 1);
+  else unsetenv("XDG_CACHE_HOME");
+}
+
 TEST(ImagePictures, AFileDroppedOnTheWindowIsKeptInThePicturesFolderNeverOverAnother) {
   const std::string data = temp_path("drop-data"), outside = temp_path("drop-outside");
   const std::string folder = data + "/tintavel/pictures";

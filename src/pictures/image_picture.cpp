@@ -36,12 +36,17 @@ std::optional<OwnPicture> read_image_picture(std::string_view name, const ImageD
     refusal = {0, why.empty() ? "the image has no pixels" : why};
     return std::nullopt;
   }
-  OwnPicture picture;
-  picture.outline = art->finish(refusal.reason);
-  if (picture.outline.empty()) {
+  std::vector<uint8_t> outline = art->finish(refusal.reason);
+  if (outline.empty()) {
     refusal.line = 0;
     return std::nullopt;
   }
+  return image_picture_of(name, std::move(outline));
+}
+
+OwnPicture image_picture_of(std::string_view name, std::vector<uint8_t> outline) {
+  OwnPicture picture;
+  picture.outline = std::move(outline);
   picture.name = name;
   picture.title = title_from_file_name(picture.name);
   // As a drawn picture's: a block of 8x8 canvas pixels is lit if it holds any outline.

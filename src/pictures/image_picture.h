@@ -23,6 +23,9 @@ bool is_image_name(std::string_view name);
 std::optional<OwnPicture> read_image_picture(std::string_view name, const ImageDecode& decode,
                                              PictureRefusal& refusal);
 
+// The picture of an outline made before (see outline_cache.h), titled from its file's name.
+OwnPicture image_picture_of(std::string_view name, std::vector<uint8_t> outline);
+
 // How the desktop decodes a file's bytes, named by the file's name. The program sets it
 // at the start; without it image files are refused.
 using ImageFileDecoder = std::function<std::string(std::string_view name, std::string_view bytes,

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "pictures/image_picture.h"
+#include "pictures/outline_cache.h"
 #include "pictures/own_pictures.h"
 #include "pictures/picture_file.h"
 #include "platform/bounded_file.h"
@@ -44,7 +45,12 @@ Reader reader_for(const fs::path& path) {
       std::string bytes;
       r = {0, read_image_bytes(file, bytes)};
       if (!r.reason.empty()) return std::nullopt;
-      return read_image_file(name, bytes, r);
+      const std::string cache = outline_cache_folder();
+      if (std::optional<std::vector<uint8_t>> outline = cached_outline(cache, bytes))
+        return image_picture_of(name, std::move(*outline));
+      std::optional<OwnPicture> picture = read_image_file(name, bytes, r);
+      if (picture) cache_outline(cache, bytes, picture->outline);
+      return picture;
     };
   return {};
 }
