@@ -135,7 +135,8 @@ class WebBackend final : public Backend {
   // What the canvas shows, as colour numbers under a palette, and as its pixels.
   std::array<uint8_t, kWidth * kHeight> shown_{};
   uint32_t shown_lut_[16] = {};
-  std::vector<uint32_t> rgba_ = std::vector<uint32_t>(kWidth * kHeight);
+  // An opaque canvas starts black, and so does what it is known to show.
+  std::vector<uint32_t> rgba_ = std::vector<uint32_t>(kWidth * kHeight, 0xFF000000u);
   bool presented_any_ = false;
   double next_present_ = 0;
   bool present_deferred_ = false;
@@ -285,6 +286,13 @@ void WebBackend::present(const Display& d) {
     // The canvas wants R, G, B, A in memory order.
     lut[i] = 0xFF000000u | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
   }
+  // The first frame, under a black colour 0, is what changed on the black canvas: the title
+  // sends a line of letters, not the whole screen, before its first pixels show.
+  const bool first = !presented_any_;
+  if (first && lut[0] == 0xFF000000u) {
+    std::copy(lut, lut + 16, shown_lut_);
+    presented_any_ = true;
+  }
   // Under the same palette only the colour numbers that changed can show anything new, and
   // those are found eight at a time; under another palette every pixel is looked at.
   const bool same_palette = presented_any_ && std::equal(lut, lut + 16, shown_lut_);
@@ -307,6 +315,8 @@ void WebBackend::present(const Display& d) {
   presented_any_ = true;
   shown_ = frame_;
   std::copy(lut, lut + 16, shown_lut_);
+  // A first frame all black is still the first: the page waits for it to go on.
+  if (right < 0 && first) left = right = top = bottom = 0;
   if (right >= 0)
     js_present(reinterpret_cast<const uint8_t*>(rgba_.data()), left, top, right - left + 1, bottom - top + 1);
 }
