@@ -94,10 +94,19 @@ test('a new build never mixes its files with the old one\'s', async () => {
     const { page: updating } = await open(browser, url);
     await updateWorker(updating);
     await updating.close();
-    const { page: renewed } = await open(browser, url);
-    await until('the new build in use', async () =>
-      (await renewed.evaluate(async () => (await fetch('page.css').then((r) => r.text())).includes('the next build'))) ||
-      'the old page.css is still served');
+    // The waiting build takes over once no page of the old one is open; on a busy machine
+    // that can come after the next page opened under the old one, which then holds it
+    // back: such a page is closed, and one opened again a moment later.
+    let renewed = null;
+    await until('the new build in use', async () => {
+      if (renewed) {
+        await renewed.close();
+        await sleep(500);
+      }
+      ({ page: renewed } = await open(browser, url));
+      return (await renewed.evaluate(async () => (await fetch('page.css').then((r) => r.text())).includes('the next build'))) ||
+        'the old page.css is still served';
+    }, 60000);
     assert.deepEqual(await siteCaches(renewed), ['tintavel-site-next']);
     await renewed.close();
   } finally {
