@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
@@ -101,9 +102,13 @@ void BM_CachedOutline(benchmark::State& state) {
   cache_outline(folder, png, made->outline);
   for (auto _ : state) {
     std::optional<std::vector<uint8_t>> outline = cached_outline(folder, png);
-    if (!outline || *outline != made->outline) return state.SkipWithError("no cached outline");
+    if (!outline || *outline != made->outline) {
+      state.SkipWithError("no cached outline");
+      break;
+    }
     benchmark::DoNotOptimize(outline->data());
   }
+  std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_CachedOutline)->Unit(benchmark::kMillisecond);
 

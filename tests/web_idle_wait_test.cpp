@@ -86,7 +86,6 @@ struct Loop {
     if (page) {
       IdleFacts f;
       f.to_tick_ms = (m.next_tick - t) * 1000;  // both loops read the clock on every pass
-      if (deferred) f.to_frame_ms = (next_present - t) * 1000;
       int ms = platform::web::page_wait_ms(pace, m, f);
       if (ms < 0) hung = true;
       wait = std::max(ms, 0) / 1000.0;

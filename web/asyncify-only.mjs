@@ -9,20 +9,24 @@
 // imports wait.
 import { readFileSync, writeFileSync } from 'node:fs';
 
+// LEB128 numbers, unsigned and signed, at `at` in `bytes`: the value and where it ends.
+function unsignedAt(bytes, at) {
+  let r = 0, shift = 0, x;
+  do { x = bytes[at++]; r += (x & 0x7f) * 2 ** shift; shift += 7; } while (x & 0x80);
+  return [r, at];
+}
+function signedAt(bytes, at) {
+  let r = 0n, shift = 0n, x;
+  do { x = bytes[at++]; r |= BigInt(x & 0x7f) << shift; shift += 7n; } while (x & 0x80);
+  if (x & 0x40) r -= 1n << shift;
+  return [Number(r), at];
+}
+
 // The parts of a module the call graph needs.
 function readModule(bytes) {
   let at = 8;
-  const u = () => {
-    let r = 0, shift = 0, x;
-    do { x = bytes[at++]; r += (x & 0x7f) * 2 ** shift; shift += 7; } while (x & 0x80);
-    return r;
-  };
-  const s = () => {
-    let r = 0n, shift = 0n, x;
-    do { x = bytes[at++]; r |= BigInt(x & 0x7f) << shift; shift += 7n; } while (x & 0x80);
-    if (x & 0x40) r -= 1n << shift;
-    return Number(r);
-  };
+  const u = () => { let v; [v, at] = unsignedAt(bytes, at); return v; };
+  const s = () => { let v; [v, at] = signedAt(bytes, at); return v; };
   const text = () => { const n = u(); const t = Buffer.from(bytes.subarray(at, at + n)).toString(); at += n; return t; };
   const constExpr = () => {
     if (bytes[at++] !== 0x41) throw new Error('an offset that is not an i32.const');
@@ -94,17 +98,8 @@ for (const [a, b] of [[0x46, 0x4f], [0x51, 0x66], [0x6a, 0x78], [0x7c, 0x8a], [0
 function readBody(m, f, invokes) {
   const b = m.bytes;
   let [at, stop] = m.bodies[f - m.imports.length];
-  const u = () => {
-    let r = 0, shift = 0, x;
-    do { x = b[at++]; r += (x & 0x7f) * 2 ** shift; shift += 7; } while (x & 0x80);
-    return r;
-  };
-  const s = () => {
-    let r = 0n, shift = 0n, x;
-    do { x = b[at++]; r |= BigInt(x & 0x7f) << shift; shift += 7n; } while (x & 0x80);
-    if (x & 0x40) r -= 1n << shift;
-    return Number(r);
-  };
+  const u = () => { let v; [v, at] = unsignedAt(b, at); return v; };
+  const s = () => { let v; [v, at] = signedAt(b, at); return v; };
   for (let n = u(); n > 0; n--) { u(); at++; }
   const calls = [], used = [], globals = new Set(), globalsSet = new Set();
   const stack = [], frames = [{ height: 0, results: m.types[m.funcTypes[f]].results.length }];

@@ -44,10 +44,11 @@ inline int idle_wait_ms(const IdleFacts& f) {
 }
 
 // The wait of a poll that found no input: the window's pace while the program animates,
-// else what the facts ask.
+// else what the facts ask, with the moment's frame and release due added to them.
 inline int page_wait_ms(IdlePace& pace, const IdleMoment& m, IdleFacts f) {
   const double sleep = idle_sleep(pace, m);
   if (!loop_still(pace, m.now)) f.animating_ms = sleep * 1000;
+  if (m.frame_due >= 0) f.to_frame_ms = (m.frame_due - m.now) * 1000;
   if (m.release_due >= 0) f.to_release_ms = (m.release_due - m.now) * 1000;
   return idle_wait_ms(f);
 }

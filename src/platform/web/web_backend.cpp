@@ -220,7 +220,6 @@ int WebBackend::idle_wait(double now, int short_wait_ms) {
   f.tune = !tones_.idle();
   f.audio_running = audio_running_;
   if (polls_since_clock_ < kClockWatchPolls) f.to_tick_ms = (m.next_tick - m.now) * 1000;
-  if (present_deferred_) f.to_frame_ms = next_present_ - now;
   f.steering = steer_.moving();
   f.frame_ms = kFrameMs;
   return web::page_wait_ms(pace_, m, f);
